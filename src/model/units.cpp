@@ -192,6 +192,17 @@ void convertUnits(TParametres& model)
     u(Category::length, model.gravity);
 }
 
+bool switchUnits(TParametres& model, bool imperial)
+{
+    if (model.imperialUnits == imperial)
+        return false;
+    model.imperialUnits = imperial;
+    convertUnits(model);
+    model.setFlag(sfModified);
+    model.setFlag(sfAnalysed, false);
+    return true;
+}
+
 std::string_view unitLabel(UnitKind kind, bool imperial)
 {
     struct Labels {

@@ -23,6 +23,11 @@ constexpr double kgPerMetrePerLbPerFoot = 1.488163943;
 // the model as not analysed.
 void convertUnits(TParametres& model);
 
+// The unit switch of a document: when `imperial` differs from the model's system, records it,
+// converts the model, marks it modified and not analysed, and returns true; otherwise leaves
+// the model untouched and returns false.
+bool switchUnits(TParametres& model, bool imperial);
+
 // Physical quantities that carry a unit label.
 enum class UnitKind {
     length,         // m / ft

@@ -236,6 +236,23 @@ TEST(ConvertUnits, ImperialModelToMetricUsesGravityInFeet)
     EXPECT_NEAR(model.gravity, 9.81456, 1e-12);
 }
 
+TEST(SwitchUnits, ConvertsOnlyWhenTheSystemChanges)
+{
+    TParametres model;
+    initNewModel(model);
+    model.setFlag(sfAnalysed);
+    EXPECT_FALSE(switchUnits(model, false));
+    EXPECT_EQ(model.gravity, 9.81);
+    EXPECT_TRUE(model.hasFlag(sfAnalysed));
+    EXPECT_FALSE(model.hasFlag(sfModified));
+
+    EXPECT_TRUE(switchUnits(model, true));
+    EXPECT_TRUE(model.imperialUnits);
+    EXPECT_NEAR(model.gravity, 32.18503937, 1e-8); // 9.81 / 0.3048
+    EXPECT_FALSE(model.hasFlag(sfAnalysed));
+    EXPECT_TRUE(model.hasFlag(sfModified));
+}
+
 TEST(UnitLabels, MetricAndImperialTexts)
 {
     struct Case {
