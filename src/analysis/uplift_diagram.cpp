@@ -1,0 +1,74 @@
+#include "analysis/uplift_diagram.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace kelvo {
+
+UpliftDiagram makeDiagram(std::initializer_list<UpliftPoint> shape, int upstreamMark,
+                          int downstreamMark)
+{
+    assert(shape.size() >= 1 && shape.size() <= upliftPointCount);
+    UpliftDiagram diagram;
+    std::copy(shape.begin(), shape.end(), diagram.points.begin());
+    std::fill(diagram.points.begin() + static_cast<std::ptrdiff_t>(shape.size()),
+              diagram.points.end(), *(shape.end() - 1));
+    diagram.upstreamMark = upstreamMark;
+    diagram.downstreamMark = downstreamMark;
+    return diagram;
+}
+
+UpliftDiagram emptyDiagram()
+{
+    return makeDiagram({{0, 0}}, 1, upliftPointCount);
+}
+
+double diagramHeadAt(const UpliftPoints& points, double s)
+{
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        if (points[k].s == s && points[k + 1].s == s)
+            return std::min(points[k].h, points[k + 1].h);
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const UpliftPoint& a = points[k];
+        const UpliftPoint& b = points[k + 1];
+        if (std::min(a.s, b.s) <= s && s <= std::max(a.s, b.s))
+            return a.h + (s - a.s) * (b.h - a.h) / (b.s - a.s);
+    }
+    const bool beforeStart = s < points.front().s;
+    return beforeStart ? points.front().h : points.back().h;
+}
+
+DiagramLoad diagramLoad(std::span<const UpliftPoint> points, double from, double to)
+{
+    DiagramLoad load;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const UpliftPoint& a = points[k];
+        const UpliftPoint& b = points[k + 1];
+        const double lo = std::max(std::min(a.s, b.s), from);
+        const double hi = std::min(std::max(a.s, b.s), to);
+        if (lo >= hi)
+            continue;
+        // Heads at the ends of the clipped piece; a.s != b.s since the piece has a length.
+        const double hLo = a.h + (lo - a.s) * (b.h - a.h) / (b.s - a.s);
+        const double hHi = a.h + (hi - a.s) * (b.h - a.h) / (b.s - a.s);
+        const double sign = b.s > a.s ? 1.0 : -1.0;
+        const double width = hi - lo;
+        load.area += sign * width * (hLo + hHi) / 2;
+        load.moment += sign * width * (hLo * (2 * lo + hi) + hHi * (lo + 2 * hi)) / 6;
+    }
+    return load;
+}
+
+UpliftPoints storedUpliftDiagram(const TParametres& model, int j, int c)
+{
+    const TPressure& stored = model.joints.upliftDiagrams;
+    UpliftPoints points;
+    for (int p = 0; p < upliftPointCount; ++p) {
+        const auto k = static_cast<std::size_t>(upliftPointIndex(p, c));
+        points[static_cast<std::size_t>(p)] = {stored.upliftPointDistances[k][j],
+                                               stored.upliftPointPressures[k][j]};
+    }
+    return points;
+}
+
+} // namespace kelvo
