@@ -12,15 +12,20 @@ namespace {
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 // Where the downstream cable's line meets the base line from the heel to the toe. A base
-// parallel to the cable never meets it; the anchor, also on the cable's line of action, then
-// serves as the point, which keeps the cable's moment about any point exact.
+// parallel to the cable never meets it, and one within rounding of parallel meets it so far
+// away that the cable's moment about the joint would drown in cancellation. The anchor, also
+// on the cable's line of action, then serves as the point: the moment stays exact.
 Point cableOnBaseLine(const TParametres& model, Point anchor, double angle)
 {
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     const Point heel{0, model.heelElevation};
     const Point toe{model.baseLength, model.toeElevation};
-    if (cosine * (toe.y - heel.y) - sine * (toe.x - heel.x) == 0)
+    const double dx = toe.x - heel.x;
+    const double dy = toe.y - heel.y;
+    // Sine of the angle between the cable and the base, times the base length.
+    const double cross = cosine * dy - sine * dx;
+    if (std::abs(cross) <= 1e-9 * std::hypot(dx, dy))
         return anchor;
     const Point below{anchor.x - 100 * cosine, anchor.y - 100 * sine};
     return segmentIntersection(below, anchor, heel, toe).point;
