@@ -9,7 +9,10 @@ namespace kelvo {
 
 namespace {
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
 
 // Where the downstream cable's line meets the base line from the heel to the toe. A base
 // parallel to the cable never meets it, and one within rounding of parallel meets it so far

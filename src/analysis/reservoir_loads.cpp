@@ -17,7 +17,10 @@ void store(std::vector<double>& forces, std::vector<double>& points, int j, Poin
 }
 
 // A thrust on the downstream face pushes upstream.
-PointLoad upstreamward(PointLoad load) { return {-load.force, load.point}; }
+PointLoad upstreamward(PointLoad load)
+{
+    return {-load.force, load.point};
+}
 
 } // namespace
 
@@ -25,7 +28,8 @@ void resampleFloodLevels(TParametres& model)
 {
     const double crest = model.crestElevation;
     const double overtopping = std::max(model.upstreamFloodLevel - crest, 0.0);
-    const double tailwater = std::max(model.downstreamFloodLevel - model.downstreamFoundationElevation, 0.0);
+    const double tailwater =
+        std::max(model.downstreamFloodLevel - model.downstreamFoundationElevation, 0.0);
     double ratio = 1;
     if (overtopping > 0)
         ratio = tailwater / overtopping;

@@ -77,8 +77,7 @@ PointLoad weightOnUpstreamBatter(const TParametres& model, double level, double 
         return {};
     const Point foot{0, model.upstreamBatterBottomElevation};
     const Point top{model.upstreamOffset, model.upstreamBatterTopElevation};
-    return weightOfPieces({liquidAboveSegment(foot, top, level, bottom, false, true)},
-                          unitWeight);
+    return weightOfPieces({liquidAboveSegment(foot, top, level, bottom, false, true)}, unitWeight);
 }
 
 PointLoad waterOnDownstreamFace(const TParametres& model, double level, double bottom)
@@ -98,10 +97,10 @@ PointLoad crestWaterWeight(const TParametres& model, double level)
     if (head <= 0)
         return {};
     const double upstreamX = model.upstreamOffset;
-    return weightOfPieces({trapezoidLoad(model.downstreamOvertoppingFraction * head, 0,
-                                         upstreamX + model.crestWidth,
-                                         model.upstreamOvertoppingFraction * head, 0, upstreamX)},
-                          model.waterUnitWeight);
+    return weightOfPieces(
+        {trapezoidLoad(model.downstreamOvertoppingFraction * head, 0, upstreamX + model.crestWidth,
+                       model.upstreamOvertoppingFraction * head, 0, upstreamX)},
+        model.waterUnitWeight);
 }
 
 } // namespace kelvo

@@ -47,13 +47,23 @@ TEST(ReservoirLoads, SiltThrustAndWeight)
         {"depth from the foundation", 16, 6, 1, 0, {175, 6 + 10 / 3.0}, {-31.5, 0.5}},
         // foundation at 12, above C: depth 4: 0.5 * 7 * 16 / 2 at 12 + 4 / 3; the silt on the
         // batter from (0.5, 12) to (1.5, 16): triangle 1 * 4 / 2 = 2 at 0.5 + 1 / 3
-        {"foundation above the batter foot", 16, 12, 1, 0, {28, 12 + 4 / 3.0},
+        {"foundation above the batter foot",
+         16,
+         12,
+         1,
+         0,
+         {28, 12 + 4 / 3.0},
          {-14, 0.5 + 1 / 3.0}},
         {"silt below the joint", 16, 0, 1, 2, {0, 0}, {0, 0}},
         // surface 35 above E = 30, joint 2 at 20: depth 15: 0.5 * 7 * 225 / 2 at 25; on the
         // batter depths 15 at x = 2.5 and 5 at x = 5: rectangle 12.5 at 3.75 plus triangle
         // 12.5 at 2.5 + 2.5 / 3
-        {"silt above the batter top", 35, 0, 1, 2, {393.75, 25},
+        {"silt above the batter top",
+         35,
+         0,
+         1,
+         2,
+         {393.75, 25},
          {-175, (12.5 * 3.75 + 12.5 * (2.5 + 2.5 / 3)) / 25}},
         // surface 8 below the batter foot: thrust only
         {"silt below the batter", 8, 0, 1, 0, {0.5 * 7 * 64 / 2, 8 / 3.0}, {0, 0}},

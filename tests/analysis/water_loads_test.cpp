@@ -19,8 +19,7 @@ PointLoad waterLoad(const TParametres& m, Water w, int j)
     case Water::Vnu:
         return {l.upstreamHydrostaticVNormal()[j], l.upstreamHydrostaticVNormalX()[j]};
     case Water::Hnd:
-        return {l.downstreamHydrostaticHNormal()[j],
-                l.downstreamHydrostaticHNormalElevation()[j]};
+        return {l.downstreamHydrostaticHNormal()[j], l.downstreamHydrostaticHNormalElevation()[j]};
     case Water::Vnd:
         return {l.downstreamHydrostaticVNormal()[j], l.downstreamHydrostaticVNormalX()[j]};
     case Water::Vnc:
@@ -69,7 +68,13 @@ const WaterCase waterCases[] = {
     {"batter, level above E", 40, 0, 0, 0, 0, Water::Vnu, {-1000, (125 + 250 / 3.0) / 100}},
     // Joint 2 at 20 (x = 2.5), level 40: depths 20 and 10 over [2.5, 5], area 37.5;
     // rectangle 25 at 3.75 plus triangle 12.5 at 2.5 + 2.5 / 3.
-    {"batter above a joint", 40, 0, 0, 0, 2, Water::Vnu,
+    {"batter above a joint",
+     40,
+     0,
+     0,
+     0,
+     2,
+     Water::Vnu,
      {-375, (25 * 3.75 + 12.5 * (2.5 + 2.5 / 3)) / 37.5}},
     // Joint 2, level 26 below E: the batter meets the surface at x = 4; triangle
     // (4 - 2.5) * 6 / 2 = 4.5 at 2.5 + 1.5 / 3.
@@ -84,14 +89,19 @@ const WaterCase waterCases[] = {
 
     // Tailwater 14 on the lower face from (40, 4): the surface meets the face at x = 33.75;
     // triangle 6.25 * 10 / 2 = 31.25 with vertices x 40, 40, 33.75.
-    {"tailwater on the lower slope", 0, 14, 0, 0, 0, Water::Vnd,
-     {-312.5, (40 + 40 + 33.75) / 3}},
+    {"tailwater on the lower slope", 0, 14, 0, 0, 0, Water::Vnd, {-312.5, (40 + 40 + 33.75) / 3}},
     {"tailwater below a joint", 0, 14, 0, 0, 2, Water::Vnd, {0, 0}},
     // Tailwater 47 spans both segments. Horizontal strips: triangle (40, 4), (40, 44),
     // (15, 44) = 500 at x (40 + 40 + 15) / 3; above F the strip between the face and x = 40
     // from 44 to 47 = rectangle 25 * 3 = 75 at 27.5 plus triangle (15, 44), (15, 47), (13, 47)
     // = 3 at (15 + 15 + 13) / 3. Total 578.
-    {"tailwater on both segments", 0, 47, 0, 0, 0, Water::Vnd,
+    {"tailwater on both segments",
+     0,
+     47,
+     0,
+     0,
+     0,
+     Water::Vnd,
      {-5780, (500 * 95 / 3.0 + 75 * 27.5 + 3 * 43 / 3.0) / 578}},
     // Tailwater 47 on joint 1 at 47: nothing above it.
     {"tailwater at the joint", 0, 47, 0, 0, 1, Water::Vnd, {0, 0}},
@@ -99,7 +109,13 @@ const WaterCase waterCases[] = {
     // Lower segment: depths 50 at x = 40 and 10 at x = 15, area 750 at
     // 15 + 25 * (10 + 100) / (3 * 60); upper: triangle (15, 44), (15, 54), (25 / 3, 54) of
     // area (20 / 3) * 10 / 2 at 15 - (20 / 3) / 3.
-    {"tailwater over the crest", 0, 54, 0, 0, 0, Water::Vnd,
+    {"tailwater over the crest",
+     0,
+     54,
+     0,
+     0,
+     0,
+     Water::Vnd,
      {-10 * (750 + 100 / 3.0),
       (750 * (15 + 25 * 110 / 180.0) + 100 / 3.0 * (15 - 20 / 9.0)) / (750 + 100 / 3.0)}},
 
