@@ -26,6 +26,8 @@ constexpr int probabilisticRowCount = 11;
 constexpr int monteCarloOutputCount = 11;
 constexpr int incrementalOutputCount = 10;
 constexpr int incrementalKindCount = 7;
+// Joint argument of the computations that run over every joint.
+constexpr int allJoints = -1;
 
 // Index of uplift diagram point p (0..7) of combination c (1..7) in a TPressureArray.
 constexpr int upliftPointIndex(int point, int combination) { return 7 * point + combination - 1; }
