@@ -184,6 +184,32 @@ TEST(ReservoirLoads, HorizontalBatterStepCarriesTheWaterAboveIt)
     expectLoad(waterLoad(m, Water::Vnu, 2), {0, 0}, "step on the joint line");
 }
 
+TEST(ReservoirLoads, JointStartingOnTheBaseLineCarriesTheWaterOnTheWholeBatter)
+{
+    // Heel at 2 above the toe at 0: the base line runs y = 2 - x / 20, and a joint at 1
+    // starts on it at x = 20, downstream of the batter foot (0, 10). The water on the batter
+    // is measured from the foot, not from the joint's upstream end.
+    TParametres m = batteredSection();
+    m.heelElevation = 2;
+    test::setJoint(m, 2, 20, 1, 40, 1, 0);
+    struct Case {
+        const char* what;
+        double level;
+        PointLoad expected;
+    };
+    const Case cases[] = {
+        // triangle from the foot to (4, 26): 16 * 4 / 2 = 32 at 4 / 3
+        {"level below E", 26, {-320, 4 / 3.0}},
+        // depths 30 at x = 0 and 10 at x = 5: rectangle 50 at 2.5, triangle 50 at 5 / 3
+        {"level above E", 40, {-1000, (125 + 250 / 3.0) / 100}},
+    };
+    for (const auto& c : cases) {
+        m.upstreamNormalLevel = c.level;
+        computeReservoirLoads(m, 2, false);
+        expectLoad(waterLoad(m, Water::Vnu, 2), c.expected, c.what);
+    }
+}
+
 TEST(ReservoirLoads, FloodResamplingMovesBothFloodLevels)
 {
     struct Case {
