@@ -1,5 +1,7 @@
 #include "analysis/drain_effectiveness.h"
 
+#include "geometry/polygon.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -34,20 +36,20 @@ void computeDrainEffectiveness(TParametres& model, int j)
 {
     const TJoint& joint = model.joints;
     const double xu = joint.upstreamX[j];
-    const double yu = joint.upstreamY[j];
-    const double xd = joint.downstreamX[j];
-    const double yd = joint.downstreamY[j];
     double& effectiveness = model.drainEfficiency.effectiveness[j];
 
-    // Where the vertical drain line meets the joint line; a joint parallel to it (or of no
-    // length) meets it nowhere and is not drained.
-    if (xd == xu) {
-        effectiveness = 0;
-        return;
-    }
-    const double yi = yu + (model.drainX - xu) * (yd - yu) / (xd - xu);
-    const double z = (model.drainX - xu) / std::cos(joint.angle[j] * std::numbers::pi / 180);
-    if (yi > model.highestDrainedElevation || z <= 0) {
+    // Where the vertical drain line meets the joint line, wherever that lies along either.
+    // The drain line is taken one unit high from the lower base corner, so that drains
+    // ending at that corner still give a line. A joint parallel to it (or of no length)
+    // gives the point (0, 0), which lies at or upstream of the joint's upstream end.
+    const Point drainBottom{model.drainX, std::min(model.heelElevation, model.toeElevation)};
+    const Point drainTop{model.drainX, drainBottom.y + 1};
+    const Point meeting =
+        segmentIntersection({xu, joint.upstreamY[j]}, {joint.downstreamX[j], joint.downstreamY[j]},
+                            drainBottom, drainTop)
+            .point;
+    const double z = (meeting.x - xu) / std::cos(joint.angle[j] * std::numbers::pi / 180);
+    if (meeting.y > model.highestDrainedElevation || z <= 0) {
         effectiveness = 0;
         return;
     }

@@ -1,5 +1,7 @@
 #include "analysis/uplift_diagram.h"
 
+#include "geometry/numeric.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -32,7 +34,7 @@ double diagramHeadAt(const UpliftPoints& points, double s)
         const UpliftPoint& a = points[k];
         const UpliftPoint& b = points[k + 1];
         if (std::min(a.s, b.s) <= s && s <= std::max(a.s, b.s))
-            return a.h + (s - a.s) * (b.h - a.h) / (b.s - a.s);
+            return linearAt(s, a.s, a.h, b.s, b.h);
     }
     const bool beforeStart = s < points.front().s;
     return beforeStart ? points.front().h : points.back().h;
@@ -48,9 +50,8 @@ DiagramLoad diagramLoad(std::span<const UpliftPoint> points, double from, double
         const double hi = std::min(std::max(a.s, b.s), to);
         if (lo >= hi)
             continue;
-        // Heads at the ends of the clipped piece; a.s != b.s since the piece has a length.
-        const double hLo = a.h + (lo - a.s) * (b.h - a.h) / (b.s - a.s);
-        const double hHi = a.h + (hi - a.s) * (b.h - a.h) / (b.s - a.s);
+        const double hLo = linearAt(lo, a.s, a.h, b.s, b.h);
+        const double hHi = linearAt(hi, a.s, a.h, b.s, b.h);
         const double sign = b.s > a.s ? 1.0 : -1.0;
         const double width = hi - lo;
         load.area += sign * width * (hLo + hHi) / 2;

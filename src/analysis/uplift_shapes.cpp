@@ -1,17 +1,12 @@
 #include "analysis/uplift_shapes.h"
 
+#include "geometry/numeric.h"
+
 #include <algorithm>
 
 namespace kelvo {
 
 namespace {
-
-// Head at s on the straight line through (s1, h1) and (s2, h2); the mean head when the two
-// distances coincide.
-double headOnLine(double s, double s1, double h1, double s2, double h2)
-{
-    return s1 == s2 ? (h1 + h2) / 2 : h1 + (s - s1) * (h2 - h1) / (s2 - s1);
-}
 
 // Heads carried along a crack from its source, never below 0 (see UpliftQuantities).
 
@@ -88,32 +83,28 @@ UpliftDiagram upliftU8(const UpliftQuantities& q, double drainHead)
 UpliftDiagram upliftU9(const UpliftQuantities& q, double heelHead)
 {
     const double s = q.upstreamTip();
-    return makeDiagram({{0, 0}, {s, 0}, {s, headOnLine(s, 0, heelHead, q.T, q.K)}, {q.T, q.K}}, 1,
-                       8);
+    return makeDiagram({{0, 0}, {s, 0}, {s, linearAt(s, 0, heelHead, q.T, q.K)}, {q.T, q.K}}, 1, 8);
 }
 
 UpliftDiagram upliftU10(const UpliftQuantities& q, double drainHead)
 {
     const double s = q.upstreamTip();
-    return makeDiagram({{0, 0},
-                        {s, 0},
-                        {s, headOnLine(s, 0, q.J, q.sd, drainHead)},
-                        {q.sd, drainHead},
-                        {q.T, q.K}},
-                       1, 8);
+    return makeDiagram(
+        {{0, 0}, {s, 0}, {s, linearAt(s, 0, q.J, q.sd, drainHead)}, {q.sd, drainHead}, {q.T, q.K}},
+        1, 8);
 }
 
 UpliftDiagram upliftU11(const UpliftQuantities& q, double drainHead)
 {
     const double s = q.upstreamTip();
-    return makeDiagram({{0, 0}, {s, 0}, {s, headOnLine(s, q.sd, drainHead, q.T, q.K)}, {q.T, q.K}},
-                       1, 8);
+    return makeDiagram({{0, 0}, {s, 0}, {s, linearAt(s, q.sd, drainHead, q.T, q.K)}, {q.T, q.K}}, 1,
+                       8);
 }
 
 UpliftDiagram upliftU12(const UpliftQuantities& q, double heelHead)
 {
     const double s = q.downstreamTip();
-    return makeDiagram({{0, heelHead}, {s, headOnLine(s, 0, heelHead, q.T, q.K)}, {s, 0}, {q.T, 0}},
+    return makeDiagram({{0, heelHead}, {s, linearAt(s, 0, heelHead, q.T, q.K)}, {s, 0}, {q.T, 0}},
                        1, 4);
 }
 
@@ -122,7 +113,7 @@ UpliftDiagram upliftU13(const UpliftQuantities& q, double drainHead)
     const double s = q.downstreamTip();
     return makeDiagram({{0, q.J},
                         {q.sd, drainHead},
-                        {s, headOnLine(s, q.sd, drainHead, q.T, q.K)},
+                        {s, linearAt(s, q.sd, drainHead, q.T, q.K)},
                         {s, 0},
                         {q.T, 0}},
                        1, 5);
@@ -131,7 +122,7 @@ UpliftDiagram upliftU13(const UpliftQuantities& q, double drainHead)
 UpliftDiagram upliftU14(const UpliftQuantities& q, double drainHead)
 {
     const double s = q.downstreamTip();
-    return makeDiagram({{0, q.J}, {s, headOnLine(s, 0, q.J, q.sd, drainHead)}, {s, 0}, {q.T, 0}}, 1,
+    return makeDiagram({{0, q.J}, {s, linearAt(s, 0, q.J, q.sd, drainHead)}, {s, 0}, {q.T, 0}}, 1,
                        4);
 }
 
