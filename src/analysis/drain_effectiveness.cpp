@@ -23,12 +23,12 @@ double drainEffectivenessFormula(double z, double spacing, double radius, double
     const double twoPi = 2 * std::numbers::pi;
     const double g =
         (logSinh(twoPi * z / spacing) - logSinh(std::numbers::pi * radius / spacing)) / twoPi;
-    const double denominator = g - z * z / (spacing * length);
-    // A drain line beyond the joint's downstream end can make the denominator vanish; the
-    // ratio then has no finite value and the drains are given no effect.
-    if (denominator == 0)
+    const double R = (g - z / spacing) / (g - z * z / (spacing * length));
+    // A drain line beyond the joint's downstream end can make the denominator vanish, and
+    // drains without a diameter make g infinite: the ratio then has no finite value and the
+    // drains are given no effect.
+    if (!std::isfinite(R))
         return 0;
-    const double R = (g - z / spacing) / denominator;
     return std::clamp(1 - R, 0.0, 1.0);
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/uplift_diagram.h"
 
+#include "analysis/trapezoid_load.h"
 #include "geometry/numeric.h"
 
 #include <algorithm>
@@ -50,12 +51,11 @@ DiagramLoad diagramLoad(std::span<const UpliftPoint> points, double from, double
         const double hi = std::min(std::max(a.s, b.s), to);
         if (lo >= hi)
             continue;
-        const double hLo = linearAt(lo, a.s, a.h, b.s, b.h);
-        const double hHi = linearAt(hi, a.s, a.h, b.s, b.h);
+        const TrapezoidLoad piece = trapezoidLoad(linearAt(hi, a.s, a.h, b.s, b.h), 0, hi,
+                                                  linearAt(lo, a.s, a.h, b.s, b.h), 0, lo);
         const double sign = b.s > a.s ? 1.0 : -1.0;
-        const double width = hi - lo;
-        load.area += sign * width * (hLo + hHi) / 2;
-        load.moment += sign * width * (hLo * (2 * lo + hi) + hHi * (lo + 2 * hi)) / 6;
+        load.area += sign * piece.area;
+        load.moment += sign * piece.area * piece.centroid;
     }
     return load;
 }

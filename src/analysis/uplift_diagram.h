@@ -54,8 +54,9 @@ struct DiagramLoad {
     }
 };
 
-// Sum of the trapezoids between consecutive points, each clipped to [from, to]. A segment
-// that runs back towards the upstream end counts negatively.
+// Sum of the trapezoids (trapezoidLoad) between consecutive points, each clipped to
+// [from, to], and of their moments. A segment that runs back towards the upstream end counts
+// negatively.
 DiagramLoad diagramLoad(std::span<const UpliftPoint> points,
                         double from = -std::numeric_limits<double>::infinity(),
                         double to = std::numeric_limits<double>::infinity());

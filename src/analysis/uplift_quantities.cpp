@@ -32,9 +32,11 @@ UpliftQuantities upliftQuantities(const TParametres& model, int j, int c, double
     q.I = 1 - effectiveness;
 
     const auto cc = static_cast<std::size_t>(c - 1);
+    // A downstream crack that has closed counts only with its open part; a crack shorter than
+    // that part, as the uncracked joint of the load stage, is left as it is.
     if (model.closedCrackRestoresUplift &&
         joint.ligamentDownstreamCrack[cc][j] > joint.downstreamCrackLengths[cc][j])
-        cd = joint.ligamentDownstreamCrack[cc][j];
+        cd = std::max(cd, joint.ligamentDownstreamCrack[cc][j]);
     if (cu - cd >= 1) {
         q.fullyCracked = true;
         cu = 1;

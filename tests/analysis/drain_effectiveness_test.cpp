@@ -39,6 +39,8 @@ TEST(DrainEffectiveness, FormulaKeptWithinZeroAndOne)
     // Drain beyond the downstream end, z = 10.5 > T = 10: g = 5.25 + 0.294433 = 5.544433,
     // R = 0.294433 / (5.544433 - 110.25/20) = 0.294433 / 0.031933 > 1.
     EXPECT_EQ(drainEffectivenessFormula(10.5, 2, 0.05, 10), 0);
+    // Drains without a diameter: ln sinh(0) is -infinity, g and R have no finite value.
+    EXPECT_EQ(drainEffectivenessFormula(5, 2, 0, 10), 0);
 }
 
 // The fixture's drain line x = 4 meets its joint (0,2)-(8,-4) at (4,-1), z = 4/0.8 = 5.

@@ -107,6 +107,17 @@ TEST(UpliftStorage, ClosedDownstreamCrackCountsAsNone)
     EXPECT_NEAR(model.jointLoads.finalUplift(1)[0], 520, 1e-9); // U5: area 52
 }
 
+TEST(UpliftStorage, ClosedCrackOfAnEarlierRunDoesNotCrackTheLoadStage)
+{
+    // An earlier run left a downstream crack of 0.3 whose open part is 0.1.
+    TParametres model = upliftFixture();
+    model.joints.downstreamCrackLengths[0][0] = -0.3;
+    model.joints.ligamentDownstreamCrack[0][0] = -0.1;
+    computeUplift(model, 0, 1, cuModified, 0, 0);
+    EXPECT_NEAR(model.jointLoads.finalUplift(1)[0], 700, 1e-9); // U1: area 70
+    EXPECT_NEAR(model.jointLoads.upliftNormal()[0], 700, 1e-9);
+}
+
 TEST(UpliftStorage, JointAboveTheGalleryIsUndrainedUnlessTheDrainsReachIt)
 {
     TParametres model = upliftFixture();
