@@ -59,7 +59,34 @@ double crackTipDrainHead(const TParametres& model, const UpliftQuantities& q, in
     return q.K + ratio * (q.J - q.K) * q.I;
 }
 
+// Head at the drain line of a drained joint for the guideline of the model.
+double guidelineDrainHead(const TParametres& model, const UpliftQuantities& q)
+{
+    const double remaining = (q.T - q.sd) / q.T; // share of the joint beyond the drain
+    double X = 0;
+    switch (model.upliftGuideline) {
+    case ugCdsa1995:
+        return std::max(0.0, model.cdsaK2 * q.J + (1 - model.cdsaK2) * q.K);
+    case ugUsace1995:
+    case ugFerc1999:
+        X = q.Lg > q.K ? q.Lg + q.I * (q.K + (q.J - q.K) * remaining - q.Lg)
+                       : q.K + (q.J - q.K) * q.I * remaining;
+        break;
+    case ugFerc1991:
+        X = q.Kg() + (q.J - q.Kg()) * q.I * remaining;
+        break;
+    default:
+        X = q.Kg() + (q.J - q.Kg()) * q.I;
+        break;
+    }
+    // Without an upstream crack the drains cannot raise the head above the undrained line.
+    if (q.upstreamTip() == 0)
+        X = std::min(X, q.K + remaining * (q.J - q.K));
+    return X;
+}
+
 // Diagrams of CDSA alternative 2 and of the general USACE, FERC and USBR case.
+// A fully cracked joint (cu = 1, cd = 0) falls under the upstream crack rules.
 UpliftDiagram drainLineDiagram(const TParametres& model, const UpliftQuantities& q, int option)
 {
     const bool cdsa = model.upliftGuideline == ugCdsa1995;
@@ -119,31 +146,6 @@ UpliftDiagram drainLineDiagram(const TParametres& model, const UpliftQuantities&
 }
 
 } // namespace
-
-double guidelineDrainHead(const TParametres& model, const UpliftQuantities& q)
-{
-    const double remaining = (q.T - q.sd) / q.T; // share of the joint beyond the drain
-    double X = 0;
-    switch (model.upliftGuideline) {
-    case ugCdsa1995:
-        return std::max(0.0, model.cdsaK2 * q.J + (1 - model.cdsaK2) * q.K);
-    case ugUsace1995:
-    case ugFerc1999:
-        X = q.Lg > q.K ? q.Lg + q.I * (q.K + (q.J - q.K) * remaining - q.Lg)
-                       : q.K + (q.J - q.K) * q.I * remaining;
-        break;
-    case ugFerc1991:
-        X = q.Kg() + (q.J - q.Kg()) * q.I * remaining;
-        break;
-    default:
-        X = q.Kg() + (q.J - q.Kg()) * q.I;
-        break;
-    }
-    // Without an upstream crack the drains cannot raise the head above the undrained line.
-    if (q.upstreamTip() == 0)
-        X = std::min(X, q.K + remaining * (q.J - q.K));
-    return X;
-}
 
 UpliftDiagram staticUpliftDiagram(const TParametres& model, int j, const UpliftQuantities& q,
                                   int upliftOption)

@@ -11,7 +11,4 @@ namespace kelvo {
 UpliftDiagram staticUpliftDiagram(const TParametres& model, int j, const UpliftQuantities& q,
                                   int upliftOption);
 
-// Head at the drain line of a drained joint for the guideline of the model.
-double guidelineDrainHead(const TParametres& model, const UpliftQuantities& q);
-
 } // namespace kelvo
