@@ -40,7 +40,7 @@ inline TParametres weightAndWaterModel()
     return model;
 }
 
-template <typename Group> double at(const Group& group, int combination = 1, int joint = 0)
+template <typename Group> auto at(const Group& group, int combination = 1, int joint = 0)
 {
     return group[static_cast<std::size_t>(combination - 1)][static_cast<std::size_t>(joint)];
 }
