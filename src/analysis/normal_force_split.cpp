@@ -1,6 +1,7 @@
 #include "analysis/normal_force_split.h"
 
 #include "analysis/joint_frame.h"
+#include "analysis/uplift_diagram.h"
 #include "geometry/numeric.h"
 
 #include <algorithm>
@@ -40,20 +41,15 @@ LigamentEnds ligamentEnds(const TParametres& model, int joint, int c)
     return e;
 }
 
-// Pressure of the uplift diagram of combination c over [from, to], an interval that no
-// point of the diagram splits; at a vertical jump the side facing the interval counts.
-double pressureOver(const TParametres& model, int joint, int c, double from, double to, double at)
+// Pressure of an uplift diagram over [from, to], an interval that no point of the diagram
+// splits; at a vertical jump the side facing the interval counts.
+double pressureOver(const UpliftPoints& diagram, double from, double to, double at)
 {
-    const TPressure& d = model.joints.upliftDiagrams;
-    const auto j = static_cast<std::size_t>(joint);
-    for (int p = 0; p + 1 < upliftPointCount; ++p) {
-        const auto k = static_cast<std::size_t>(upliftPointIndex(p, c));
-        const auto k1 = static_cast<std::size_t>(upliftPointIndex(p + 1, c));
-        const double s0 = d.upliftPointDistances[k][j];
-        const double s1 = d.upliftPointDistances[k1][j];
-        if (s0 < s1 && s0 <= from && to <= s1)
-            return linearAt(at, s0, d.upliftPointPressures[k][j], s1,
-                            d.upliftPointPressures[k1][j]);
+    for (std::size_t p = 0; p + 1 < diagram.size(); ++p) {
+        const UpliftPoint& p0 = diagram[p];
+        const UpliftPoint& p1 = diagram[p + 1];
+        if (p0.s < p1.s && p0.s <= from && to <= p1.s)
+            return linearAt(at, p0.s, p0.h, p1.s, p1.h);
     }
     return 0;
 }
@@ -65,17 +61,13 @@ NormalForceSplit splitNormalForce(const TParametres& model, int joint, int combi
 {
     const int c = combination;
     const LigamentEnds e = ligamentEnds(model, joint, c);
-    const auto j = static_cast<std::size_t>(joint);
+    const UpliftPoints diagram = storedUpliftDiagram(model, joint, c);
 
     std::vector<double> points{e.stressStart, e.stressEnd};
     if (model.internalUplift) {
-        for (int p = 0; p < upliftPointCount; ++p) {
-            const double s =
-                model.joints.upliftDiagrams
-                    .upliftPointDistances[static_cast<std::size_t>(upliftPointIndex(p, c))][j];
-            if (s > e.stressStart && s < e.stressEnd)
-                points.push_back(s);
-        }
+        for (const UpliftPoint& p : diagram)
+            if (p.s > e.stressStart && p.s < e.stressEnd)
+                points.push_back(p.s);
     }
     std::sort(points.begin(), points.end());
 
@@ -97,8 +89,7 @@ NormalForceSplit splitNormalForce(const TParametres& model, int joint, int combi
         const auto effective = [&](double s) {
             const double linear =
                 linearAt(s, e.stressStart, e.upstreamStress, e.stressEnd, e.downstreamStress);
-            return model.internalUplift ? linear + pressureOver(model, joint, c, s0, s1, s)
-                                        : linear;
+            return model.internalUplift ? linear + pressureOver(diagram, s0, s1, s) : linear;
         };
         const double sigma0 = effective(s0);
         const double sigma1 = effective(s1);
