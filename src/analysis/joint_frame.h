@@ -28,6 +28,11 @@ inline double degreesToRadians(double degrees)
     return degrees * std::numbers::pi / 180.0;
 }
 
+inline double radiansToDegrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
 inline JointFrame jointFrame(const TParametres& model, int joint)
 {
     const auto j = static_cast<std::size_t>(joint);

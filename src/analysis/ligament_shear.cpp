@@ -3,18 +3,8 @@
 #include "analysis/joint_frame.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace kelvo {
-
-namespace {
-
-double radiansToDegrees(double radians)
-{
-    return radians * 180.0 / std::numbers::pi;
-}
-
-} // namespace
 
 FaceAngles faceAngles(const TParametres& model, int joint)
 {

@@ -6,7 +6,6 @@
 #include "analysis/safety_factors.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace kelvo {
 
@@ -27,10 +26,8 @@ double apparentFrictionAngle(const ShearStrength& strength)
     if (!strength.bilinear || strength.cohesionStress <= 0)
         return strength.frictionAngle;
     const double sigma = strength.cohesionStress;
-    return std::atan(
-               (sigma * std::tan(degreesToRadians(strength.frictionAngle)) + strength.cohesion) /
-               sigma) *
-           180.0 / std::numbers::pi;
+    return radiansToDegrees(std::atan(
+        (sigma * std::tan(degreesToRadians(strength.frictionAngle)) + strength.cohesion) / sigma));
 }
 
 double slidingSafety(const TParametres& model, int joint, int combination,
