@@ -28,7 +28,8 @@ void computeMassInertia(TParametres& model, int j)
     loads.massInertiaV()[j] = -verticalMass * model.peakVerticalAcceleration * toForce;
     loads.massInertiaHSustained()[j] =
         -horizontalMass * model.sustainedHorizontalAcceleration * toForce;
-    loads.massInertiaVSustained()[j] = -verticalMass * model.sustainedVerticalAcceleration * toForce;
+    loads.massInertiaVSustained()[j] =
+        -verticalMass * model.sustainedVerticalAcceleration * toForce;
     loads.massInertiaHElevation()[j] = elevation;
     loads.massInertiaHSustainedElevation()[j] = elevation;
     loads.massInertiaVX()[j] = x;

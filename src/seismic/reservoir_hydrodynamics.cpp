@@ -9,18 +9,14 @@ void computeReservoirHydrodynamics(TParametres& model, int j, int correctionType
     FaceLoads downstream;
     Tjointload& loads = model.jointLoads;
     if (model.hasFlag(sfPseudoStatic) || model.hasFlag(sfPseudoDynamic)) {
-        const WetFace upstreamFace{model.upstreamNormalLevel,
-                                   model.upstreamFoundationElevation,
-                                   model.joints.upstreamY[j],
-                                   model.upstreamBatterTopElevation,
-                                   model.upstreamBatterBottomElevation,
-                                   model.waterUnitWeight};
-        const WetFace downstreamFace{model.downstreamNormalLevel,
-                                     model.downstreamFoundationElevation,
-                                     model.joints.downstreamY[j],
-                                     model.downstreamSlopeTopElevation,
-                                     model.downstreamToeTopElevation,
-                                     model.waterUnitWeight};
+        const WetFace upstreamFace{
+            model.upstreamNormalLevel,           model.upstreamFoundationElevation,
+            model.joints.upstreamY[j],           model.upstreamBatterTopElevation,
+            model.upstreamBatterBottomElevation, model.waterUnitWeight};
+        const WetFace downstreamFace{
+            model.downstreamNormalLevel,     model.downstreamFoundationElevation,
+            model.joints.downstreamY[j],     model.downstreamSlopeTopElevation,
+            model.downstreamToeTopElevation, model.waterUnitWeight};
         // Both factors first: a model that cannot be corrected must leave the joint untouched.
         const double upstreamCc = compressibilityFactor(model, upstreamFace.depth(), "upstream");
         const double downstreamCc =
@@ -47,17 +43,16 @@ void computeReservoirHydrodynamics(TParametres& model, int j, int correctionType
                                       loads.downstreamHydrostaticHNormalElevation()[j]},
                                      -1);
     }
-    storeFaceLoads(upstream, j, loads.upstreamHydrodynamicH(), loads.upstreamHydrodynamicHElevation(),
-                   loads.upstreamHydrodynamicV(), loads.upstreamHydrodynamicVX(),
-                   loads.upstreamHydrodynamicHSustained(),
+    storeFaceLoads(upstream, j, loads.upstreamHydrodynamicH(),
+                   loads.upstreamHydrodynamicHElevation(), loads.upstreamHydrodynamicV(),
+                   loads.upstreamHydrodynamicVX(), loads.upstreamHydrodynamicHSustained(),
                    loads.upstreamHydrodynamicHSustainedElevation(),
                    loads.upstreamHydrodynamicVSustained(), loads.upstreamHydrodynamicVSustainedX());
-    storeFaceLoads(downstream, j, loads.downstreamHydrodynamicH(),
-                   loads.downstreamHydrodynamicHElevation(), loads.downstreamHydrodynamicV(),
-                   loads.downstreamHydrodynamicVX(), loads.downstreamHydrodynamicHSustained(),
-                   loads.downstreamHydrodynamicHSustainedElevation(),
-                   loads.downstreamHydrodynamicVSustained(),
-                   loads.downstreamHydrodynamicVSustainedX());
+    storeFaceLoads(
+        downstream, j, loads.downstreamHydrodynamicH(), loads.downstreamHydrodynamicHElevation(),
+        loads.downstreamHydrodynamicV(), loads.downstreamHydrodynamicVX(),
+        loads.downstreamHydrodynamicHSustained(), loads.downstreamHydrodynamicHSustainedElevation(),
+        loads.downstreamHydrodynamicVSustained(), loads.downstreamHydrodynamicVSustainedX());
 }
 
 } // namespace kelvo

@@ -17,10 +17,9 @@ void computeSiltHydrodynamics(TParametres& model, int j)
                            model.upstreamBatterBottomElevation,
                            model.siltUnitWeight};
         silt = upstreamFaceLoads(model, face, face.depth(), 1, model.inclinedFaceCorrection);
-        addVerticalAccelerationTerms(model, silt,
-                                     {loads.siltV()[j], loads.siltVX()[j], loads.siltH()[j],
-                                      loads.siltHElevation()[j]},
-                                     1);
+        addVerticalAccelerationTerms(
+            model, silt,
+            {loads.siltV()[j], loads.siltVX()[j], loads.siltH()[j], loads.siltHElevation()[j]}, 1);
     }
     storeFaceLoads(silt, j, loads.siltDynamicH(), loads.siltDynamicHElevation(),
                    loads.siltDynamicV(), loads.siltDynamicVX(), loads.siltDynamicHSustained(),

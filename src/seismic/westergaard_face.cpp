@@ -17,9 +17,10 @@ void storeResultant(std::vector<double>& force, std::vector<double>& position, i
 }
 
 void storeFaceLoads(const FaceLoads& loads, int j, std::vector<double>& h,
-                    std::vector<double>& hElevation, std::vector<double>& v, std::vector<double>& vX,
-                    std::vector<double>& hSustained, std::vector<double>& hSustainedElevation,
-                    std::vector<double>& vSustained, std::vector<double>& vSustainedX)
+                    std::vector<double>& hElevation, std::vector<double>& v,
+                    std::vector<double>& vX, std::vector<double>& hSustained,
+                    std::vector<double>& hSustainedElevation, std::vector<double>& vSustained,
+                    std::vector<double>& vSustainedX)
 {
     storeResultant(h, hElevation, j, loads.h);
     storeResultant(v, vX, j, loads.v);
@@ -48,8 +49,8 @@ WestergaardSegments westergaardSegments(const WetFace& face, double effectiveDep
     const double b1 = std::max(face.surface - face.upperBreak, 0.0);
     const double b2 = std::max(face.surface - face.lowerBreak, 0.0);
     const double wetted = std::min(h, dj); // down to the joint or the bottom
-    std::array<double, 5> depths{0, std::min(wetted, effectiveDepth), wetted,
-                                 std::min(wetted, b1), std::min(wetted, b2)};
+    std::array<double, 5> depths{0, std::min(wetted, effectiveDepth), wetted, std::min(wetted, b1),
+                                 std::min(wetted, b2)};
     std::sort(depths.begin(), depths.end());
 
     const double scale = compressibility * westergaardCoefficient * face.unitWeight;
@@ -119,8 +120,8 @@ FaceLoads sumFaceLoads(const TParametres& model, const WetFace& face,
         const double n = std::sin(t.angle);
         // Accelerations normal to the segment.
         const double a = c * model.peakHorizontalAcceleration - n * model.peakVerticalAcceleration;
-        const double aSustained = c * model.sustainedHorizontalAcceleration -
-                                  n * model.sustainedVerticalAcceleration;
+        const double aSustained =
+            c * model.sustainedHorizontalAcceleration - n * model.sustainedVerticalAcceleration;
         const double fh = t.horizontalFactor * s.force;
         const double fv = t.verticalFactor * s.force;
         loads.h.add(-a * fh, elevation);

@@ -47,9 +47,10 @@ struct FaceLoads {
 
 // Writes the four forces of a face and their positions into entry j of their arrays.
 void storeFaceLoads(const FaceLoads& loads, int j, std::vector<double>& h,
-                    std::vector<double>& hElevation, std::vector<double>& v, std::vector<double>& vX,
-                    std::vector<double>& hSustained, std::vector<double>& hSustainedElevation,
-                    std::vector<double>& vSustained, std::vector<double>& vSustainedX);
+                    std::vector<double>& hElevation, std::vector<double>& v,
+                    std::vector<double>& vX, std::vector<double>& hSustained,
+                    std::vector<double>& hSustainedElevation, std::vector<double>& vSustained,
+                    std::vector<double>& vSustainedX);
 
 // The static forces of a face that the vertical acceleration scales: the weight of the water
 // or silt lying on the face (negative) with its x, and the horizontal thrust with its
@@ -83,9 +84,9 @@ struct WetFace {
 constexpr double westergaardCoefficient = 0.543;
 
 struct WestergaardSegment {
-    double top = 0;         // depth of the upper end below the surface
-    double bottom = 0;      // depth of the lower end
-    double force = 0;       // Cc × 0.543 × γ × ..., per unit acceleration, before the face factors
+    double top = 0;    // depth of the upper end below the surface
+    double bottom = 0; // depth of the lower end
+    double force = 0;  // Cc × 0.543 × γ × ..., per unit acceleration, before the face factors
     double centreDepth = 0; // depth of the segment's resultant; 0 for an empty segment
 };
 
@@ -146,8 +147,8 @@ FaceLoads upstreamFaceLoads(const TParametres& model, const WetFace& face, doubl
                             double compressibility, int correctionType);
 
 // Forces on the downstream face above the joint.
-FaceLoads downstreamFaceLoads(const TParametres& model, const WetFace& face,
-                              double effectiveDepth, double compressibility, int correctionType);
+FaceLoads downstreamFaceLoads(const TParametres& model, const WetFace& face, double effectiveDepth,
+                              double compressibility, int correctionType);
 
 // x of the downstream face at elevation y (L2 + L3 above the crest).
 double downstreamFaceX(const TParametres& model, double y);

@@ -32,8 +32,8 @@ TEST(MassInertia, MassesAboveTheJointIncludingOnIt)
         bool imperial;
         double h, v, hSustained, vSustained;
     };
-    for (const Case& c : {Case{false, -7.848, -1.962, -3.924, -0.981},
-                          Case{true, -0.8, -0.2, -0.4, -0.1}}) {
+    for (const Case& c :
+         {Case{false, -7.848, -1.962, -3.924, -0.981}, Case{true, -0.8, -0.2, -0.4, -0.1}}) {
         TParametres m = modelWithMasses(c.imperial);
         computeMassInertia(m, 1);
         const Tjointload& l = m.jointLoads;

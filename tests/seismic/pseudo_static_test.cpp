@@ -51,8 +51,9 @@ TEST(PseudoStatic, PeakForcesAreTwiceTheSustainedOnesForHalvedAccelerations)
         for (int j : {0, 1}) {
             SCOPED_TRACE(testing::Message() << jointLoadName(peak) << " joint " << j);
             const double force = l.arrays[peak][j];
-            if (j == 0)
+            if (j == 0) {
                 EXPECT_NE(force, 0);
+            }
             EXPECT_NEAR(force, 2 * l.arrays[peak + 10][j], 1e-9 * std::abs(force));
             EXPECT_NEAR(l.arrays[peak + 103][j], l.arrays[peak + 113][j],
                         1e-9 * std::abs(l.arrays[peak + 103][j]));

@@ -27,10 +27,11 @@ TEST(ReservoirHydrodynamics, WestergaardParabolaOnAVerticalFace)
         expectClose(l.upstreamHydrodynamicHSustainedElevation()[0], 40);
         EXPECT_EQ(l.downstreamHydrodynamicH()[0], 0);
         EXPECT_EQ(l.downstreamHydrodynamicHElevation()[0], 0);
-        if (type == 2)
+        if (type == 2) {
             EXPECT_EQ(l.upstreamHydrodynamicV()[0], 0);
-        else
+        } else {
             EXPECT_EQ(l.upstreamHydrodynamicVX()[0], 0) << type;
+        }
     }
     TParametres cos2 = test::verticalFaceModel();
     TParametres none = test::verticalFaceModel();
@@ -144,8 +145,8 @@ TEST(ReservoirHydrodynamics, SustainedPositionsFollowTheirOwnAccelerations)
     //   [0, 20] on the batter: F1 = 0.543 × 9.81 × sqrt40 × 20^1.5 = 3013.31009 at elev 28,
     //           a = (0.4 - 0.1)/sqrt5, so H1 = -0.12 F1; a' = 0.2/sqrt5, H1' = -0.08 F1
     //   [20, 40] vertical: F2 = 0.543 × 9.81 × sqrt40 × (40^1.5 - 20^1.5) = 5509.61791,
-    //           centre depth 0.6 (40^2.5 - 20^2.5) / (40^1.5 - 20^1.5) = 30.5630179, elev 9.4369821;
-    //           H2 = -0.2 F2, H2' = -0.1 F2
+    //           centre depth 0.6 (40^2.5 - 20^2.5) / (40^1.5 - 20^1.5) = 30.5630179,
+    //           elev 9.4369821; H2 = -0.2 F2, H2' = -0.1 F2
     //   H  = -361.597211 - 1101.923582 = -1463.52079 at
     //        (361.597211 × 28 + 1101.923582 × 9.4369821) / 1463.52079 = 14.0234120
     //   H' = -241.064807 - 550.961791 = -792.026598 at
