@@ -1,6 +1,7 @@
 #include "model/model_json.h"
 
 #include "geometry/joint_geometry.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <array>
@@ -826,6 +827,12 @@ TParametres modelFromJson(const nlohmann::ordered_json& json)
 {
     TParametres model;
     initNewModel(model);
+    // A field left out takes the default of a new model in the model's own units.
+    const auto imperial = json.is_object() ? json.find("imperialUnits") : json.end();
+    if (imperial != json.end() && imperial->is_boolean() && imperial->get<bool>()) {
+        model.imperialUnits = true;
+        convertUnits(model);
+    }
     JsonReader reader(json, "");
     describeModel(reader, model);
     reader.finish();

@@ -24,7 +24,8 @@ class ModelJsonError : public std::runtime_error {
 // holds no results and is saved by the act of writing it.
 nlohmann::ordered_json modelToJson(const TParametres& model);
 
-// The record described by `json`. Counts follow from the lists; joint end points and lengths
+// The record described by `json`. A field left out takes its new-model default, in imperial
+// units when `imperialUnits` is true. Counts follow from the lists; joint end points and lengths
 // that are left out are computed from the section and the joints' elevations and angles, and
 // those given must agree with them. The base joint is rebuilt from the dimensions, the record
 // carries the running program's version and is not analysed. Throws ModelJsonError.

@@ -386,6 +386,15 @@ TEST(ModelJson, HandWrittenModelTakesDefaultsAndComputesJointEnds)
     EXPECT_TRUE(model.drainsPresent);
 }
 
+TEST(ModelJson, LeftOutFieldsOfAnImperialModelTakeImperialDefaults)
+{
+    const TParametres model = modelFromJson(Json::parse(R"({"imperialUnits": true})"));
+    EXPECT_NEAR(model.gravity, 32.18503937, 1e-8);                 // 9.81 / 0.3048
+    EXPECT_NEAR(model.waterUnitWeight, 0.06242796, 1e-8);          // 1 / 16.01846337
+    EXPECT_NEAR(model.concreteCompressiveStrength, 4351.13, 0.01); // 30 / 0.006894757293
+    EXPECT_NEAR(model.westergaardDepthLimit, 196.8504, 1e-4);      // 60 / 0.3048
+}
+
 struct BadModel {
     const char* what;
     std::function<void(Json&)> edit;
