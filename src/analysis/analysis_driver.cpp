@@ -1,0 +1,115 @@
+#include "analysis/analysis_driver.h"
+
+#include "analysis/applied_forces.h"
+#include "analysis/crack_analysis.h"
+#include "analysis/drain_effectiveness.h"
+#include "analysis/post_tension.h"
+#include "analysis/reservoir_loads.h"
+#include "analysis/uplift.h"
+#include "geometry/section.h"
+
+namespace kelvo {
+
+std::string analysisSectionCaption(AnalysisSection section)
+{
+    switch (section) {
+    case AnalysisSection::loads:
+        return "Loads:";
+    case AnalysisSection::loadCombinations:
+        return "Load combinations:";
+    case AnalysisSection::parametricAnalyses:
+        return "Parametric Analyses";
+    }
+    return {};
+}
+
+namespace {
+
+template <typename Step> void forEveryJoint(TParametres& model, Step step)
+{
+    for (int j = 0; j <= model.liftJointCount; ++j)
+        step(j);
+}
+
+void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
+{
+    const auto addLoad = [&](const char* entry) { entryAdded(AnalysisSection::loads, entry); };
+    const auto addLoadIf = [&](int bit, const char* entry) {
+        if (model.hasFlag(bit))
+            addLoad(entry);
+    };
+
+    forEveryJoint(model, [&](int j) { sectionAboveJoint(model, j); });
+    addLoad("Geometry");
+
+    forEveryJoint(model, [&](int j) { massesAboveJoint(model, j); });
+    addLoadIf(sfMasses, "Concentrated masses");
+
+    forEveryJoint(model, [&](int j) { computeReservoirLoads(model, j, false); });
+    addLoadIf(sfNormalLevel, "Reservoir operating level");
+    addLoadIf(sfFloodLevel, "Reservoir flood level");
+    addLoadIf(sfIce, "Ice");
+    addLoadIf(sfSilt, "Silts");
+    addLoadIf(sfFloatingDebris, "Floating debris");
+
+    if (model.drainsPresent)
+        forEveryJoint(model, [&](int j) { computeDrainEffectiveness(model, j); });
+
+    if (model.hasFlag(sfNormalLevel)) {
+        forEveryJoint(model,
+                      [&](int j) { computeUplift(model, j, 1, model.crackUpliftOptions[0], 0, 0); });
+        addLoad("Uplift - operating level");
+    }
+    if (model.hasFlag(sfFloodLevel)) {
+        forEveryJoint(model,
+                      [&](int j) { computeUplift(model, j, 2, model.crackUpliftOptions[1], 0, 0); });
+        addLoad("Uplift - flood level");
+    }
+
+    forEveryJoint(model, [&](int j) { computePostTension(model, j); });
+    addLoadIf(sfPostTension, "Post-tension");
+
+    forEveryJoint(model, [&](int j) { computeAppliedForces(model, j); });
+    addLoadIf(sfAppliedForces, "Applied forces");
+
+    addLoadIf(sfPseudoStatic, "Pseudo-static - stress analysis");
+    addLoadIf(sfPseudoStatic, "Pseudo-static - stability analysis");
+
+    addLoadIf(sfPseudoDynamic, "Pseudo-dynamic - stress analysis");
+    addLoadIf(sfPseudoDynamic, "Pseudo-dynamic - stability analysis");
+}
+
+void analyseCombinations(TParametres& model, const AnalysisEntryCallback& entryAdded)
+{
+    const auto run = [&](const char* entry, int combination) {
+        entryAdded(AnalysisSection::loadCombinations, entry);
+        analyseCombination(model, combination, allJoints);
+    };
+    if (model.usualCombination.enabled)
+        run("Usual", 1);
+    if (model.floodCombination.enabled)
+        run("Flood", 2);
+    if (model.seismic1Combination.enabled) {
+        run("Seismic #1 - stress analysis", 3);
+        run("Seismic #1 - stability analysis", 4);
+    }
+    if (model.seismic2Combination.enabled) {
+        run("Seismic #2 - stress analysis", 5);
+        run("Seismic #2 - stability analysis", 6);
+    }
+    if (model.postSeismicCombination.enabled)
+        run("Post-seismic", 7);
+}
+
+} // namespace
+
+void runDeterministicAnalysis(TParametres& model, const AnalysisEntryCallback& entryAdded)
+{
+    model.setFlag(sfAnalysed, false);
+    computeLoads(model, entryAdded);
+    if (model.hasFlag(sfCombinations))
+        analyseCombinations(model, entryAdded);
+    model.setFlag(sfAnalysed);
+}
+
+} // namespace kelvo

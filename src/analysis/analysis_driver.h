@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/parametres.h"
+
+#include <functional>
+#include <string>
+
+namespace kelvo {
+
+// The three sections of the list of performed calculations.
+enum class AnalysisSection { loads, loadCombinations, parametricAnalyses };
+
+std::string analysisSectionCaption(AnalysisSection section);
+
+// Receives each entry of the list of performed calculations as soon as its step is done.
+using AnalysisEntryCallback = std::function<void(AnalysisSection, const std::string&)>;
+
+// Runs the deterministic analysis on `model`: the loads of every joint, then every enabled load
+// combination, and marks the model as analysed (state bit 18). An error of a called computation
+// (a degenerate section, a seismic input out of range) propagates and leaves bit 18 clear.
+void runDeterministicAnalysis(TParametres& model, const AnalysisEntryCallback& entryAdded);
+
+} // namespace kelvo

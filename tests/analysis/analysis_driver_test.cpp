@@ -1,0 +1,123 @@
+#include "analysis/analysis_driver.h"
+
+#include "geometry/joint_geometry.h"
+#include "geometry/polygon.h"
+#include "geometry/section_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kelvo {
+namespace {
+
+using Entries = std::vector<std::pair<AnalysisSection, std::string>>;
+
+// The 5 m x 10 m rectangle with one lift joint at 5 m, 8 m of water upstream, and the usual
+// and flood combinations with unit factors.
+TParametres reservoirModel()
+{
+    TParametres model = test::modelWithSection(test::rectangle, {{5, 0}});
+    model.materialCount = 1;
+    resizeJointMaterials(model, 1);
+    model.jointMaterials[1] = model.jointMaterials[0];
+    model.jointMaterials[1].number = 1;
+    model.joints.materialIndex[1] = 1;
+    computeJointGeometry(model);
+    model.upstreamNormalLevel = 8;
+    model.upstreamFloodLevel = 9;
+    model.setFlag(sfGeometry);
+    model.setFlag(sfNormalLevel);
+    model.setFlag(sfFloodLevel);
+    model.setFlag(sfCombinations);
+    model.usualCombination.enabled = true;
+    model.floodCombination.enabled = true;
+    auto& f = model.combinationFactors;
+    for (int c : {1, 2}) {
+        f.deadLoadFactors()[c - 1] = 1;
+        f.upliftFactors()[c - 1] = 1;
+    }
+    f.upstreamWaterNormalFactors()[0] = 1;
+    f.upstreamWaterFloodFactors()[1] = 1;
+    return model;
+}
+
+Entries runAndCollect(TParametres& model)
+{
+    Entries entries;
+    runDeterministicAnalysis(model, [&](AnalysisSection section, const std::string& entry) {
+        entries.emplace_back(section, entry);
+    });
+    return entries;
+}
+
+TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
+{
+    TParametres model = reservoirModel();
+    model.setFlag(sfIce);
+    const Entries expected{
+        {AnalysisSection::loads, "Geometry"},
+        {AnalysisSection::loads, "Reservoir operating level"},
+        {AnalysisSection::loads, "Reservoir flood level"},
+        {AnalysisSection::loads, "Ice"},
+        {AnalysisSection::loads, "Uplift - operating level"},
+        {AnalysisSection::loads, "Uplift - flood level"},
+        {AnalysisSection::loadCombinations, "Usual"},
+        {AnalysisSection::loadCombinations, "Flood"},
+    };
+    EXPECT_EQ(runAndCollect(model), expected);
+    EXPECT_TRUE(model.hasFlag(sfAnalysed));
+}
+
+TEST(AnalysisDriver, ComputesLoadsAndCombinationsOfEveryJoint)
+{
+    TParametres model = reservoirModel();
+    runAndCollect(model);
+    // Self-weight of the part above the lift joint at 5 m: 5 x 5 x 2400 x 9.81 / 1000.
+    EXPECT_NEAR(model.jointLoads.selfWeight()[1], -5 * 5 * 2400 * 9.81 / 1000, 1e-9);
+    // Thrust on the base: 9.81 x 8^2 / 2 at 8/3 m.
+    EXPECT_NEAR(model.jointLoads.upstreamHydrostaticHNormal()[0], 9.81 * 64 / 2, 1e-9);
+    EXPECT_NEAR(model.jointLoads.upstreamHydrostaticHNormalElevation()[0], 8.0 / 3, 1e-9);
+    for (int c : {1, 2})
+        for (int j : {0, 1}) {
+            EXPECT_LT(model.joints.resultants.normalForce[c - 1][j], 0) << c << " " << j;
+            EXPECT_TRUE(std::isfinite(model.joints.safetyFactors.slidingSafetyPeak[c - 1][j]));
+        }
+    // The flood thrust exceeds the normal one, so the flood sliding factor is lower.
+    EXPECT_LT(model.joints.safetyFactors.slidingSafetyPeak[1][0],
+              model.joints.safetyFactors.slidingSafetyPeak[0][0]);
+}
+
+TEST(AnalysisDriver, WithoutCombinationsOnlyLoadsAreListedAndTheModelIsAnalysed)
+{
+    TParametres model = reservoirModel();
+    model.setFlag(sfCombinations, false);
+    const Entries entries = runAndCollect(model);
+    for (const auto& [section, entry] : entries)
+        EXPECT_EQ(section, AnalysisSection::loads) << entry;
+    EXPECT_TRUE(model.hasFlag(sfAnalysed));
+}
+
+TEST(AnalysisDriver, DegenerateSectionEndsTheRunWithoutMarkingTheModel)
+{
+    TParametres model;
+    initNewModel(model);
+    model.setFlag(sfCombinations);
+    model.usualCombination.enabled = true;
+    Entries entries;
+    try {
+        runDeterministicAnalysis(model, [&](AnalysisSection s, const std::string& e) {
+            entries.emplace_back(s, e);
+        });
+        FAIL() << "a section without area must end the run";
+    } catch (const EPolygonError& e) {
+        EXPECT_STREQ(e.what(), "PolygonCentroid:  Polygon is degenerated");
+    }
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(model.hasFlag(sfAnalysed));
+}
+
+} // namespace
+} // namespace kelvo
