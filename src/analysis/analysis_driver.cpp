@@ -7,6 +7,7 @@
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
 #include "geometry/section.h"
+#include "seismic/pseudo_static.h"
 
 namespace kelvo {
 
@@ -56,13 +57,13 @@ void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
         forEveryJoint(model, [&](int j) { computeDrainEffectiveness(model, j); });
 
     if (model.hasFlag(sfNormalLevel)) {
-        forEveryJoint(model,
-                      [&](int j) { computeUplift(model, j, 1, model.crackUpliftOptions[0], 0, 0); });
+        forEveryJoint(
+            model, [&](int j) { computeUplift(model, j, 1, model.crackUpliftOptions[0], 0, 0); });
         addLoad("Uplift - operating level");
     }
     if (model.hasFlag(sfFloodLevel)) {
-        forEveryJoint(model,
-                      [&](int j) { computeUplift(model, j, 2, model.crackUpliftOptions[1], 0, 0); });
+        forEveryJoint(
+            model, [&](int j) { computeUplift(model, j, 2, model.crackUpliftOptions[1], 0, 0); });
         addLoad("Uplift - flood level");
     }
 
@@ -72,6 +73,12 @@ void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
     forEveryJoint(model, [&](int j) { computeAppliedForces(model, j); });
     addLoadIf(sfAppliedForces, "Applied forces");
 
+    forEveryJoint(model, [&](int j) {
+        computeDamInertia(model, j);
+        computeMassInertia(model, j);
+        computeReservoirHydrodynamics(model, j, model.inclinedFaceCorrection);
+        computeSiltHydrodynamics(model, j);
+    });
     addLoadIf(sfPseudoStatic, "Pseudo-static - stress analysis");
     addLoadIf(sfPseudoStatic, "Pseudo-static - stability analysis");
 

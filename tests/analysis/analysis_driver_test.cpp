@@ -57,6 +57,9 @@ TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
 {
     TParametres model = reservoirModel();
     model.setFlag(sfIce);
+    model.setFlag(sfPseudoStatic);
+    model.pseudoStaticDefined = true;
+    model.peakHorizontalAcceleration = 0.2;
     const Entries expected{
         {AnalysisSection::loads, "Geometry"},
         {AnalysisSection::loads, "Reservoir operating level"},
@@ -64,11 +67,15 @@ TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
         {AnalysisSection::loads, "Ice"},
         {AnalysisSection::loads, "Uplift - operating level"},
         {AnalysisSection::loads, "Uplift - flood level"},
+        {AnalysisSection::loads, "Pseudo-static - stress analysis"},
+        {AnalysisSection::loads, "Pseudo-static - stability analysis"},
         {AnalysisSection::loadCombinations, "Usual"},
         {AnalysisSection::loadCombinations, "Flood"},
     };
     EXPECT_EQ(runAndCollect(model), expected);
     EXPECT_TRUE(model.hasFlag(sfAnalysed));
+    // Dam inertia of the base joint: 0.2 x the whole weight 5 x 10 x 2400 x 9.81 / 1000.
+    EXPECT_NEAR(std::abs(model.jointLoads.damInertiaH()[0]), 0.2 * 50 * 2400 * 9.81 / 1000, 1e-9);
 }
 
 TEST(AnalysisDriver, ComputesLoadsAndCombinationsOfEveryJoint)
@@ -108,9 +115,8 @@ TEST(AnalysisDriver, DegenerateSectionEndsTheRunWithoutMarkingTheModel)
     model.usualCombination.enabled = true;
     Entries entries;
     try {
-        runDeterministicAnalysis(model, [&](AnalysisSection s, const std::string& e) {
-            entries.emplace_back(s, e);
-        });
+        runDeterministicAnalysis(
+            model, [&](AnalysisSection s, const std::string& e) { entries.emplace_back(s, e); });
         FAIL() << "a section without area must end the run";
     } catch (const EPolygonError& e) {
         EXPECT_STREQ(e.what(), "PolygonCentroid:  Polygon is degenerated");
