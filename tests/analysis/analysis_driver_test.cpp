@@ -1,8 +1,7 @@
 #include "analysis/analysis_driver.h"
 
-#include "geometry/joint_geometry.h"
+#include "analysis/reservoir_model_fixture.h"
 #include "geometry/polygon.h"
-#include "geometry/section_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +14,6 @@ namespace {
 
 using Entries = std::vector<std::pair<AnalysisSection, std::string>>;
 
-// The 5 m x 10 m rectangle with one lift joint at 5 m, 8 m of water upstream, and the usual
-// and flood combinations with unit factors.
-TParametres reservoirModel()
-{
-    TParametres model = test::modelWithSection(test::rectangle, {{5, 0}});
-    model.materialCount = 1;
-    resizeJointMaterials(model, 1);
-    model.jointMaterials[1] = model.jointMaterials[0];
-    model.jointMaterials[1].number = 1;
-    model.joints.materialIndex[1] = 1;
-    computeJointGeometry(model);
-    model.upstreamNormalLevel = 8;
-    model.upstreamFloodLevel = 9;
-    model.setFlag(sfGeometry);
-    model.setFlag(sfNormalLevel);
-    model.setFlag(sfFloodLevel);
-    model.setFlag(sfCombinations);
-    model.usualCombination.enabled = true;
-    model.floodCombination.enabled = true;
-    auto& f = model.combinationFactors;
-    for (int c : {1, 2}) {
-        f.deadLoadFactors()[c - 1] = 1;
-        f.upliftFactors()[c - 1] = 1;
-    }
-    f.upstreamWaterNormalFactors()[0] = 1;
-    f.upstreamWaterFloodFactors()[1] = 1;
-    return model;
-}
-
 Entries runAndCollect(TParametres& model)
 {
     Entries entries;
@@ -55,7 +25,7 @@ Entries runAndCollect(TParametres& model)
 
 TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
 {
-    TParametres model = reservoirModel();
+    TParametres model = test::reservoirModel();
     model.setFlag(sfIce);
     model.setFlag(sfPseudoStatic);
     model.pseudoStaticDefined = true;
@@ -80,7 +50,7 @@ TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
 
 TEST(AnalysisDriver, ComputesLoadsAndCombinationsOfEveryJoint)
 {
-    TParametres model = reservoirModel();
+    TParametres model = test::reservoirModel();
     runAndCollect(model);
     // Self-weight of the part above the lift joint at 5 m: 5 x 5 x 2400 x 9.81 / 1000.
     EXPECT_NEAR(model.jointLoads.selfWeight()[1], -5 * 5 * 2400 * 9.81 / 1000, 1e-9);
@@ -99,7 +69,7 @@ TEST(AnalysisDriver, ComputesLoadsAndCombinationsOfEveryJoint)
 
 TEST(AnalysisDriver, WithoutCombinationsOnlyLoadsAreListedAndTheModelIsAnalysed)
 {
-    TParametres model = reservoirModel();
+    TParametres model = test::reservoirModel();
     model.setFlag(sfCombinations, false);
     const Entries entries = runAndCollect(model);
     for (const auto& [section, entry] : entries)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/parametres.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace kelvo {
+
+// Name of load combination c (1..7) as the program shows it.
+std::string combinationName(int combination);
+
+// Whether combination c was run by the last analysis of the model.
+bool combinationAnalysed(const TParametres& model, int combination);
+
+// The results of an analysed model for scripts: the list of performed calculations, every
+// per-joint load array under its name, the drain effectiveness, and per analysed combination
+// and joint its uplift, cracks, resultants, stresses and safety factors.
+nlohmann::ordered_json analysisResultsToJson(const TParametres& model,
+                                             const std::vector<std::string>& entries);
+
+} // namespace kelvo
