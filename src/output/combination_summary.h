@@ -1,0 +1,14 @@
+#pragma once
+
+// The summary of one load combination: cracks, safety factors, resultants and ligament
+// stresses of every joint.
+
+#include "model/parametres.h"
+#include "output/summary_grid.h"
+
+namespace kelvo {
+
+// Caption and twelve columns of combination c (1..7); throws std::out_of_range otherwise.
+SummaryGrid combinationSummary(const TParametres& model, int combination);
+
+} // namespace kelvo

@@ -1,0 +1,33 @@
+#pragma once
+
+// Summaries with one row per joint: the joint column first, then the lift joints 1..N in
+// index order and the base joint last.
+
+#include "model/parametres.h"
+#include "output/summary_grid.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kelvo {
+
+// One column after the joint column: its three header cells and the text of a joint's cell.
+struct SummaryColumn {
+    std::array<std::string, SummaryGrid::headerRowCount> header;
+    std::function<std::string(int joint)> cell;
+};
+
+// How the joint column names the joints: the base joint's text and the format of the
+// upstream elevation of the other joints.
+struct JointColumnStyle {
+    const char* baseText;
+    const char* elevationFormat;
+};
+
+SummaryGrid jointSummaryGrid(const TParametres& model, std::string caption,
+                             const JointColumnStyle& style,
+                             const std::vector<SummaryColumn>& columns);
+
+} // namespace kelvo

@@ -1,0 +1,124 @@
+#include "output/parametric_summary.h"
+
+#include "output/summary_format.h"
+
+#include <array>
+
+namespace kelvo {
+
+namespace {
+
+// Output names of both parametric analyses; the incremental one has the first ten.
+constexpr std::array<const char*, monteCarloOutputCount> outputNames{
+    "U/S crack (%)",   "D/S crack (%)",  "SSF peak",     "SSF residual",
+    "OSF toward U/S",  "OSF toward D/S", "Uplifting SF", "Norm max stress",
+    "Norm min stress", "Resultant (%)",  "Final uplift",
+};
+
+// Outputs 1 to 7 are safety checks with a probability of failure; the stresses, the
+// resultant position and the uplift force have none.
+constexpr int outputsWithFailureProbability = 7;
+
+const char* const noValue = "     -";
+
+} // namespace
+
+SummaryGrid monteCarloSummary(const TParametres& model)
+{
+    SummaryGrid grid;
+    grid.caption = "Summary of Monte-Carlo";
+    grid.rows = {
+        {"     Output", "      Mean", "Standard deviation", "    Minimum", "    Maximum",
+         "Reliability index", "Failure probability"},
+        {"   Parameters", "", "", "", "", "", "1-Reliability index"},
+        {"", "", "", "", "", "", ""},
+    };
+    for (int i = 1; i <= monteCarloOutputCount; ++i) {
+        auto& row = grid.rows.emplace_back();
+        row.push_back(outputNames[static_cast<std::size_t>(i - 1)]);
+        if (!model.monteCarloOutputSelected[static_cast<std::size_t>(i - 1)]) {
+            row.insert(row.end(), 6, noValue);
+            continue;
+        }
+        // Output i follows the eleven input rows in the statistics arrays.
+        const auto at = static_cast<std::size_t>(probabilisticRowCount + i);
+        for (const MonteCarloStatistics* statistic :
+             {&model.monteCarloMean, &model.monteCarloStdDev, &model.monteCarloMinimum,
+              &model.monteCarloMaximum})
+            row.push_back(formatValue("%11.3f", (*statistic)[at]));
+        if (i <= outputsWithFailureProbability) {
+            const double failure = model.monteCarloFailureProbability[at];
+            row.push_back(formatValue("%11.5f", 1 - failure));
+            row.push_back(formatValue("%11.5f", failure));
+        } else {
+            row.insert(row.end(), 2, noValue);
+        }
+    }
+    return grid;
+}
+
+int incrementalSampleStep(int stepCount, int row)
+{
+    const int scaled = stepCount * row;
+    int step = scaled / 20;
+    const int remainder = scaled % 20;
+    if (remainder > 10 || (remainder == 10 && step % 2 != 0))
+        ++step;
+    return step == 0 ? 1 : step;
+}
+
+SummaryGrid incrementalSummary(const TParametres& model)
+{
+    struct KindHeader {
+        const char* title;
+        const char* subtitle;
+        const char* metricUnit;
+        const char* imperialUnit;
+    };
+    static constexpr std::array<KindHeader, incrementalKindCount> kindHeaders{{
+        {"     Normal", "    Reservoir", "       (m)", "      (ft)"},
+        {"      Flood", "    Reservoir", "       (m)", "      (ft)"},
+        {"   Horizontal", "  Acceleration", "      (g)", "      (g)"},
+        {"    Applied", "     Force", "       (Kn)", "      (kip)"},
+        {"  Post-tension", "", "       (Kn)", "      (kip)"},
+        {"    Ice Load", "", "       (Kn)", "      (kip)"},
+        {"    Drain", "effectiveness", "        (-)", "        (-)"},
+    }};
+    const int kind = model.incrementalLoading;
+    const bool knownKind = kind >= 1 && kind <= incrementalKindCount;
+    const auto k = static_cast<std::size_t>(kind - 1);
+
+    SummaryGrid grid;
+    grid.caption = "Summary of Incremental Load Analyses";
+    grid.rows.assign(SummaryGrid::headerRowCount,
+                     std::vector<std::string>(1 + incrementalOutputCount));
+    if (knownKind) {
+        const KindHeader& header = kindHeaders[k];
+        grid.rows[0][0] = header.title;
+        grid.rows[1][0] = header.subtitle;
+        grid.rows[2][0] = model.imperialUnits ? header.imperialUnit : header.metricUnit;
+    }
+    for (int i = 1; i <= incrementalOutputCount; ++i)
+        grid.rows[0][static_cast<std::size_t>(i)] = outputNames[static_cast<std::size_t>(i - 1)];
+
+    for (int r = 0; r < incrementalSummaryRowCount; ++r) {
+        const int step = incrementalSampleStep(model.incrementalStepCount, r);
+        auto& row = grid.rows.emplace_back();
+        row.push_back(knownKind ? formatValue("%10.3f", model.incrementalStart[k] +
+                                                            (step - 1) * model.incrementalStep[k])
+                                : std::string());
+        for (int i = 1; i <= incrementalOutputCount; ++i) {
+            const auto output = static_cast<std::size_t>(i - 1);
+            const std::vector<double>& values = model.incrementalResult.outputValues[output];
+            // A step that was not completed, or an output that was not kept, has no value.
+            const bool computed = model.incrementalOutputSelected[output] &&
+                                  step <= model.incrementalStepCount &&
+                                  static_cast<std::size_t>(step) < values.size();
+            row.push_back(computed ? formatValue("%10.3f", values[static_cast<std::size_t>(step)])
+                                   : std::string());
+        }
+    }
+    return grid;
+}
+
+} // namespace kelvo

@@ -1,0 +1,22 @@
+#pragma once
+
+// The summaries of the parametric analyses: the Monte-Carlo statistics of each output and a
+// sample of 21 steps of the incremental load analysis.
+
+#include "model/parametres.h"
+#include "output/summary_grid.h"
+
+namespace kelvo {
+
+// Number of data rows of the incremental summary.
+constexpr int incrementalSummaryRowCount = 21;
+
+SummaryGrid monteCarloSummary(const TParametres& model);
+
+// The increment (1..stepCount) shown on data row `row` (0..20): the integer nearest to
+// stepCount × row / 20, a half going to the even integer, with 0 replaced by 1.
+int incrementalSampleStep(int stepCount, int row);
+
+SummaryGrid incrementalSummary(const TParametres& model);
+
+} // namespace kelvo

@@ -1,0 +1,37 @@
+#include "output/summary_format.h"
+
+#include <clocale>
+#include <cstdio>
+#include <string_view>
+
+namespace kelvo {
+
+std::string formatValue(const char* format, double value)
+{
+    const int length = std::snprintf(nullptr, 0, format, value);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, value);
+    text.pop_back();
+    // A desktop program may have switched the C locale to the user's; the tables keep '.'.
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (!point.empty() && point != ".") {
+        if (const auto at = text.find(point); at != std::string::npos)
+            text = text.substr(0, at) + '.' + text.substr(at + point.size());
+    }
+    return text;
+}
+
+std::string safetyFactorText(double value)
+{
+    return value >= 100 ? std::string("    > 100") : formatValue("%10.4f", value);
+}
+
+std::string unitHeader(UnitKind kind, bool imperial)
+{
+    const std::string_view indent = kind == UnitKind::moment ? "   " : "    ";
+    return std::string(indent) + unitCaption(kind, imperial);
+}
+
+} // namespace kelvo

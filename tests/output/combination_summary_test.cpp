@@ -1,0 +1,125 @@
+#include "output/combination_summary.h"
+
+#include "summary_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kelvo {
+namespace {
+
+using test::dataColumn;
+using test::headerRow;
+using Cells = std::vector<std::string>;
+
+// Flood combination (c = 2, element 1 of every group):
+//   joint 1 cracked downstream only, joint 2 intact, the base cracked upstream only.
+TParametres floodResults()
+{
+    TParametres m = test::twoLiftJointModel();
+    TJoint& g = m.joints;
+    g.downstreamCrackLengths[1] = {0, -0.03125, 0};
+    g.upstreamCrackLengths[1] = {0.125, 0, 0};
+    g.safetyFactors.slidingSafetyPeak[1] = {3, 100, 2.5};
+    g.safetyFactors.slidingSafetyResidual[1] = {1000, 99.5, 150};
+    g.resultants.normalForce[1] = {-5000, -1234.5678, -250};
+    g.stresses.upstreamShearStress[1] = {11, 22, 33.3333};
+    g.stresses.downstreamShearStress[1] = {44, 55, -6.5};
+    return m;
+}
+
+TEST(CombinationSummary, ListsLiftJointsDownwardThenTheBase)
+{
+    const SummaryGrid grid = combinationSummary(floodResults(), 2);
+    EXPECT_EQ(grid.caption, "Summary of flood combination");
+    EXPECT_EQ(grid.rowCount(), 3 + 3);
+    EXPECT_EQ(grid.columnCount(), 12);
+    // " %10.3f": a space, then 47.250 right-aligned in 10.
+    EXPECT_EQ(dataColumn(grid, 0), (Cells{"     47.250", "     20.500", "    Base"}));
+}
+
+TEST(CombinationSummary, CrackPercentagesAndShearOnlyOnIntactJoints)
+{
+    const SummaryGrid grid = combinationSummary(floodResults(), 2);
+    // 0.125 x 100 = 12.5 -> "  " + " 12.5000"; |-0.03125| x 100 = 3.125 -> "  " + "  3.1250".
+    EXPECT_EQ(dataColumn(grid, 1), (Cells{"", "", "   12.5000"}));
+    EXPECT_EQ(dataColumn(grid, 2), (Cells{"    3.1250", "", ""}));
+    // Joint 1 and the base are cracked: N/A; joint 2 shows its stresses with "%11.3f".
+    EXPECT_EQ(dataColumn(grid, 10), (Cells{"   N/A", "     33.333", "   N/A"}));
+    EXPECT_EQ(dataColumn(grid, 11), (Cells{"   N/A", "     -6.500", "   N/A"}));
+}
+
+TEST(CombinationSummary, SafetyFactorsFromOneHundredShowAsAboveOneHundred)
+{
+    const SummaryGrid grid = combinationSummary(floodResults(), 2);
+    EXPECT_EQ(dataColumn(grid, 3), (Cells{"    > 100", "    2.5000", "    3.0000"}));
+    EXPECT_EQ(dataColumn(grid, 4), (Cells{"   99.5000", "    > 100", "    > 100"}));
+    EXPECT_EQ(dataColumn(grid, 5), (Cells{"  -1234.568", "   -250.000", "  -5000.000"}));
+}
+
+TEST(CombinationSummary, ReadsOnlyItsOwnCombination)
+{
+    // The usual combination (element 0) holds nothing: no crack, zero stresses.
+    const SummaryGrid grid = combinationSummary(floodResults(), 1);
+    EXPECT_EQ(grid.caption, "Summary of usual combination");
+    EXPECT_EQ(dataColumn(grid, 1), (Cells{"", "", ""}));
+    EXPECT_EQ(dataColumn(grid, 3), (Cells{"    0.0000", "    0.0000", "    0.0000"}));
+    EXPECT_EQ(dataColumn(grid, 10), (Cells{"      0.000", "      0.000", "      0.000"}));
+}
+
+TEST(CombinationSummary, HeadersFollowTheUnitSystem)
+{
+    TParametres m = floodResults();
+    EXPECT_EQ(headerRow(combinationSummary(m, 2), 2),
+              (Cells{"    (m)", "    (%)", "    (%)", "", "", "    (kN)", "    (kN)", "   (kN·m)",
+                     "    (kPa)", "    (kPa)", "    (kPa)", "    (kPa)"}));
+    m.imperialUnits = true;
+    const SummaryGrid grid = combinationSummary(m, 2);
+    EXPECT_EQ(headerRow(grid, 2),
+              (Cells{"    (ft)", "    (%)", "    (%)", "", "", "    (kip)", "    (kip)",
+                     "   (kip·ft)", "    (ksf)", "    (ksf)", "    (ksf)", "    (ksf)"}));
+    EXPECT_EQ(headerRow(grid, 0),
+              (Cells{"   Joint", "  U/S Crack", "  D/S Crack", " Sliding SF", " Sliding SF",
+                     "    Normal", "    Shear", "    Moment", "    Normal stress",
+                     "    Normal stress", "    Shear stress", "    Shear stress"}));
+    EXPECT_EQ(headerRow(grid, 1),
+              (Cells{" Elevation", "   length", "   Length", "    peak", "  residual", "    force",
+                     "    force", "center of ligament", " upstream of ligament",
+                     "downstream of ligament", " upstream of ligament", "downstream of ligament"}));
+}
+
+TEST(CombinationSummary, CaptionsOfTheSeismicCombinations)
+{
+    const TParametres m = test::twoLiftJointModel();
+    const std::pair<int, const char*> cases[] = {
+        {3, "Summary of seismic #1 combination - stress analysis"},
+        {4, "Summary of seismic #1 combination - stability analysis"},
+        {5, "Summary of seismic #2 combination - stress analysis"},
+        {6, "Summary of seismic #2 combination - stability analysis"},
+        {7, "Summary of post-seismic combination"},
+    };
+    for (const auto& [c, caption] : cases)
+        EXPECT_EQ(combinationSummary(m, c).caption, caption) << "combination " << c;
+}
+
+TEST(CombinationSummary, ModelWithoutLiftJointsShowsTheBaseOnly)
+{
+    TParametres m;
+    initNewModel(m);
+    m.joints.safetyFactors.slidingSafetyPeak[0][0] = 1.5;
+    const SummaryGrid grid = combinationSummary(m, 1);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cell(3, 0), "    Base");
+    EXPECT_EQ(grid.cell(3, 3), "    1.5000");
+}
+
+TEST(CombinationSummary, RejectsUnknownCombinations)
+{
+    const TParametres m = test::twoLiftJointModel();
+    EXPECT_THROW(combinationSummary(m, 0), std::out_of_range);
+    EXPECT_THROW(combinationSummary(m, 8), std::out_of_range);
+}
+
+} // namespace
+} // namespace kelvo
