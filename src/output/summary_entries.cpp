@@ -5,6 +5,7 @@
 #include "output/parametric_summary.h"
 #include "output/seismic_summary.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace kelvo {
@@ -82,9 +83,9 @@ std::optional<SummaryRef> summaryForEntry(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<SummaryRef> summaryForSelectionChange(int section, std::string_view text)
+std::optional<SummaryRef> summaryForSelectionChange(AnalysisSection section, std::string_view text)
 {
-    if (section < 0 || section >= parametricSection)
+    if (section == AnalysisSection::parametricAnalyses)
         return std::nullopt;
     return summaryForEntry(text);
 }

@@ -4,10 +4,10 @@
 // one shows: a load combination (1..7) or an item (1..17: loads, seismic loads, Monte-Carlo,
 // incremental analysis).
 
+#include "analysis/analysis_driver.h"
 #include "model/parametres.h"
 #include "output/summary_grid.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -39,7 +39,7 @@ std::optional<SummaryRef> summaryForEntry(std::string_view text);
 
 // The summary a change of selection (by keyboard) shows: as a click in the first two
 // sections, nothing in the parametric section.
-std::optional<SummaryRef> summaryForSelectionChange(int section, std::string_view text);
+std::optional<SummaryRef> summaryForSelectionChange(AnalysisSection section, std::string_view text);
 
 // The grid of item k (1..17); throws std::out_of_range for any other number.
 SummaryGrid itemSummary(const TParametres& model, int item);

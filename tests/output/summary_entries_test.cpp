@@ -1,5 +1,6 @@
 #include "output/summary_entries.h"
 
+#include "analysis/reservoir_model_fixture.h"
 #include "summary_fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,13 @@ TEST(SummaryEntries, OnlyExactTextsMatch)
 
 TEST(SummaryEntries, KeyboardSelectionInTheParametricSectionShowsNothing)
 {
-    EXPECT_EQ(summaryForSelectionChange(0, "Ice"), (SummaryRef{Kind::item, 5}));
-    EXPECT_EQ(summaryForSelectionChange(1, "Flood"), (SummaryRef{Kind::combination, 2}));
-    EXPECT_EQ(summaryForSelectionChange(parametricSection, "Monte-Carlo simulation"), std::nullopt);
-    EXPECT_EQ(summaryForSelectionChange(parametricSection, "Incremental Load Analysis"),
-              std::nullopt);
+    EXPECT_EQ(summaryForSelectionChange(AnalysisSection::loads, "Ice"),
+              (SummaryRef{Kind::item, 5}));
+    EXPECT_EQ(summaryForSelectionChange(AnalysisSection::loadCombinations, "Flood"),
+              (SummaryRef{Kind::combination, 2}));
+    for (const char* text : {"Monte-Carlo simulation", "Incremental Load Analysis"})
+        EXPECT_EQ(summaryForSelectionChange(AnalysisSection::parametricAnalyses, text),
+                  std::nullopt);
     EXPECT_EQ(summaryForEntry("Monte-Carlo simulation"), (SummaryRef{Kind::item, 16}));
 }
 
@@ -85,6 +88,34 @@ TEST(SummaryEntries, EveryItemHasItsGrid)
     EXPECT_EQ(summaryGrid(m, {Kind::item, 6}).caption, "Summary of Silts");
     EXPECT_THROW(itemSummary(m, 0), std::out_of_range);
     EXPECT_THROW(itemSummary(m, 18), std::out_of_range);
+}
+
+TEST(SummaryEntries, EveryEntryOfAnAnalysisShowsASummary)
+{
+    TParametres m = test::reservoirModel();
+    for (int bit : {sfMasses, sfIce, sfSilt, sfPostTension, sfAppliedForces, sfPseudoStatic,
+                    sfFloatingDebris})
+        m.setFlag(bit);
+    m.pseudoStaticDefined = true;
+    m.peakHorizontalAcceleration = 0.2;
+    std::vector<std::pair<AnalysisSection, std::string>> entries;
+    runDeterministicAnalysis(m, [&](AnalysisSection section, const std::string& text) {
+        entries.emplace_back(section, text);
+    });
+    ASSERT_EQ(entries.size(), 15u);
+    for (const auto& [section, text] : entries) {
+        const auto summary = summaryForEntry(text);
+        ASSERT_TRUE(summary.has_value()) << text;
+        EXPECT_EQ(summary->kind == Kind::combination, section == AnalysisSection::loadCombinations)
+            << text;
+        // One lift joint: the header rows, joint 1, the base.
+        EXPECT_EQ(summaryGrid(m, *summary).rowCount(), 3 + 2) << text;
+    }
+    // The usual combination of the analysed rectangle: both joints carry a finite peak
+    // sliding factor, shown as a number or as "> 100".
+    const SummaryGrid usual = summaryGrid(m, *summaryForEntry("Usual"));
+    for (int row : {3, 4})
+        EXPECT_EQ(usual.cell(row, 3).find("nan"), std::string::npos);
 }
 
 } // namespace
