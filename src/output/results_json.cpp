@@ -1,24 +1,11 @@
 #include "output/results_json.h"
 
 #include "analysis/ligament_shear.h"
+#include "output/summary_entries.h"
 
 #include <array>
 
 namespace kelvo {
-
-std::string combinationName(int combination)
-{
-    static const std::array<const char*, 7> names = {
-        "Usual",
-        "Flood",
-        "Seismic #1 - stress analysis",
-        "Seismic #1 - stability analysis",
-        "Seismic #2 - stress analysis",
-        "Seismic #2 - stability analysis",
-        "Post-seismic",
-    };
-    return names.at(static_cast<std::size_t>(combination - 1));
-}
 
 bool combinationAnalysed(const TParametres& model, int combination)
 {
@@ -126,7 +113,7 @@ nlohmann::ordered_json analysisResultsToJson(const TParametres& model,
             continue;
         nlohmann::ordered_json combination;
         combination["number"] = c;
-        combination["name"] = combinationName(c);
+        combination["name"] = std::string(combinationName(c));
         nlohmann::ordered_json joints = nlohmann::ordered_json::array();
         for (int j = 0; j <= model.liftJointCount; ++j)
             joints.push_back(jointResults(scratch, c, j));

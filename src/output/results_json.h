@@ -9,9 +9,6 @@
 
 namespace kelvo {
 
-// Name of load combination c (1..7) as the program shows it.
-std::string combinationName(int combination);
-
 // Whether combination c was run by the last analysis of the model.
 bool combinationAnalysed(const TParametres& model, int combination);
 
