@@ -1,0 +1,69 @@
+#include "parametric/incremental_loading.h"
+
+#include "analysis/applied_forces.h"
+#include "analysis/post_tension.h"
+#include "analysis/reservoir_loads.h"
+#include "parametric/incremental_settings.h"
+#include "parametric/parametric_inputs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo {
+
+void applyIncrementalValue(TParametres& work, const TParametres& deterministic, int kind, double v)
+{
+    const TParametres& d = deterministic;
+    switch (kind) {
+    case ilNormalLevel:
+        work.upstreamNormalLevel = v;
+        work.downstreamNormalLevel =
+            raisedDownstreamLevel(d.upstreamNormalLevel, d.downstreamNormalLevel, d.crestElevation,
+                                  d.downstreamFoundationElevation, v);
+        break;
+    case ilFloodLevel:
+        work.upstreamFloodLevel = v;
+        work.downstreamFloodLevel =
+            raisedDownstreamLevel(d.upstreamFloodLevel, d.downstreamFloodLevel, d.crestElevation,
+                                  d.downstreamFoundationElevation, v);
+        break;
+    case ilPeakAcceleration:
+        setPeakHorizontalAcceleration(work, seismicAccelerations(d), std::abs(v) < 1e-5 ? 1e-5 : v);
+        break;
+    case ilLastAppliedForce:
+        if (!d.forces.items.empty())
+            setLastAppliedForceMagnitude(work, d.forces.items.back(), v);
+        break;
+    case ilPostTension:
+        if (d.postTensionForce > 0)
+            work.postTensionForce = v;
+        if (d.postTensionForce2 > 0)
+            work.postTensionForce2 = v;
+        break;
+    case ilIceLoad:
+        work.iceLoad = v;
+        break;
+    case ilDrainEffectiveness:
+        work.drainEffectivenessValue = std::clamp(v, 0.0, 1.0);
+        break;
+    }
+}
+
+void recomputeIncrementalLoads(TParametres& work, int kind, int j)
+{
+    switch (kind) {
+    case ilNormalLevel:
+    case ilFloodLevel:
+    case ilIceLoad:
+        computeReservoirLoads(work, j, false);
+        break;
+    case ilLastAppliedForce:
+        computeAppliedForces(work, j);
+        break;
+    case ilPostTension:
+        computePostTension(work, j);
+        break;
+    }
+}
+
+} // namespace kelvo

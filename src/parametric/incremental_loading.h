@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/parametres.h"
+
+namespace kelvo {
+
+// Writes value v of the incremented quantity `kind` (IncrementalLoading) into the working
+// model `work`, from the deterministic model:
+// 1, 2: the upstream level of the normal or flood state, the downstream level of that state
+//       following the overtopping (raisedDownstreamLevel);
+// 3:    the horizontal peak ground acceleration (1e-5 when |v| < 1e-5), the five other
+//       accelerations in proportion;
+// 4:    the magnitude of the last applied force along its deterministic direction;
+// 5:    each post-tensioning force that is positive in the deterministic model;
+// 6:    the ice load;
+// 7:    the drain effectiveness, kept within 0..1 (a fraction of the head the drains remove).
+void applyIncrementalValue(TParametres& work, const TParametres& deterministic, int kind, double v);
+
+// Recomputes the loads of joint j that value changes of quantity `kind` alter: the static loads
+// for the reservoir levels and the ice, the seismic loads for the acceleration, the applied
+// forces, the post-tensioning; nothing for the drain effectiveness, which only the uplift of
+// the combination analysis reads.
+void recomputeIncrementalLoads(TParametres& work, int kind, int j);
+
+} // namespace kelvo
