@@ -6,6 +6,7 @@
 #include "parametric/incremental_settings.h"
 #include "parametric/parametric_outputs.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,14 @@ int runIncrementalAnalysis(TParametres& model, const ParametricProgressCallback&
     const int joint = model.incrementalJoint;
     TParametres work = model;
     const std::vector<int> chain = analysisChain(work, combination);
+    const bool seismicLoadsUsed =
+        std::any_of(chain.begin(), chain.end(), [](int c) { return c >= 3 && c <= 6; });
     ProgressReporter reporter(progress, total);
     // The step count follows every step, so that an error of a later step leaves the steps
     // done counted.
     for (int step = 1; step <= total && continueAnalysis; ++step) {
         applyIncrementalValue(work, model, kind, incrementalValue(model, step));
-        recomputeIncrementalLoads(work, kind, joint);
+        recomputeIncrementalLoads(work, kind, joint, seismicLoadsUsed);
         for (int c : chain)
             analyseCombination(work, c, joint);
         for (int i = 1; i <= incrementalOutputCount; ++i) {

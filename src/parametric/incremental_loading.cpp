@@ -4,6 +4,7 @@
 #include "analysis/post_tension.h"
 #include "analysis/reservoir_loads.h"
 #include "parametric/incremental_settings.h"
+#include "parametric/joint_seismic_loads.h"
 #include "parametric/parametric_inputs.h"
 
 #include <algorithm>
@@ -49,13 +50,20 @@ void applyIncrementalValue(TParametres& work, const TParametres& deterministic, 
     }
 }
 
-void recomputeIncrementalLoads(TParametres& work, int kind, int j)
+void recomputeIncrementalLoads(TParametres& work, int kind, int j, bool seismicLoadsUsed)
 {
     switch (kind) {
     case ilNormalLevel:
+        computeReservoirLoads(work, j, false);
+        if (seismicLoadsUsed)
+            computeJointSeismicLoads(work, j);
+        break;
     case ilFloodLevel:
     case ilIceLoad:
         computeReservoirLoads(work, j, false);
+        break;
+    case ilPeakAcceleration:
+        computeJointSeismicLoads(work, j);
         break;
     case ilLastAppliedForce:
         computeAppliedForces(work, j);

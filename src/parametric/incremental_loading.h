@@ -19,7 +19,8 @@ void applyIncrementalValue(TParametres& work, const TParametres& deterministic, 
 // Recomputes the loads of joint j that value changes of quantity `kind` alter: the static loads
 // for the reservoir levels and the ice, the seismic loads for the acceleration, the applied
 // forces, the post-tensioning; nothing for the drain effectiveness, which only the uplift of
-// the combination analysis reads.
-void recomputeIncrementalLoads(TParametres& work, int kind, int j);
+// the combination analysis reads. The hydrodynamic forces follow the normal reservoir level:
+// with `seismicLoadsUsed` (a seismic combination is analysed) they are recomputed with it.
+void recomputeIncrementalLoads(TParametres& work, int kind, int j, bool seismicLoadsUsed);
 
 } // namespace kelvo

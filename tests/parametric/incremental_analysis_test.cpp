@@ -72,10 +72,26 @@ const KindCase kindCases[] = {
          m.downstreamNormalLevel = 5 + std::max(v - 50, 0.0);
      },
      -1},
+    // The post-seismic combination starts from the cracks of Seismic #1, whose hydrodynamic
+    // forces follow the level.
+    {"normalLevelPostSeismic", 1, 7, 0, 30, 50, 1,
+     [](TParametres& m, double v) { m.upstreamNormalLevel = v; }, -1},
     {"floodLevel", 2, 2, 0, 40, 56, 0.8,
      [](TParametres& m, double v) {
          m.upstreamFloodLevel = v;
          m.downstreamFloodLevel = 8 + std::max(v - 50, 0.0);
+     },
+     -1},
+    // Every acceleration in proportion to the horizontal peak one, -0.1 in the deterministic
+    // model; the first value 0 analyses 1e-5. The stronger the earthquake, the lower the
+    // sliding safety.
+    {"peakAcceleration", 3, 5, 0, 0, -0.4, -0.02,
+     [](TParametres& m, double v) {
+         const double a = v == 0 ? 1e-5 : v;
+         m.peakHorizontalAcceleration = a;
+         m.peakVerticalAcceleration = -0.05 * a / -0.1;
+         m.sustainedHorizontalAcceleration = -0.05 * a / -0.1;
+         m.sustainedVerticalAcceleration = -0.025 * a / -0.1;
      },
      -1},
     // The force is horizontal: magnitude v is (v, 0). The flood combination starts from the

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "analysis/applied_forces.h"
-#include "analysis/crack_analysis.h"
-#include "analysis/drain_effectiveness.h"
+#include "analysis/analysis_driver.h"
 #include "analysis/load_fixture.h"
-#include "analysis/post_tension.h"
-#include "analysis/reservoir_loads.h"
-#include "analysis/uplift.h"
 #include "geometry/joint_geometry.h"
-#include "geometry/section.h"
 #include "model/parametres.h"
+
+#include <string>
 
 namespace kelvo::test {
 
-// Every load of every joint recomputed from the inputs, then every combination analysed.
+// The deterministic analysis of the model, without a list of performed calculations.
 inline void analyseDeterministically(TParametres& m)
 {
-    for (int j = 0; j <= m.liftJointCount; ++j) {
-        sectionAboveJoint(m, j);
-        massesAboveJoint(m, j);
-        computeReservoirLoads(m, j, false);
-        computeDrainEffectiveness(m, j);
-        computeUplift(m, j, 1, m.crackUpliftOptions[0], 0, 0);
-        computeUplift(m, j, 2, m.crackUpliftOptions[1], 0, 0);
-        computePostTension(m, j);
-        computeAppliedForces(m, j);
-    }
-    for (int c = 1; c <= 7; ++c)
-        analyseCombination(m, c, allJoints);
-    m.setFlag(sfAnalysed);
+    runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
 }
 
 // The battered section of the load tests (50 high on a base 40 long; lift joint 1 at 47 and
@@ -36,8 +20,10 @@ inline void analyseDeterministically(TParametres& m)
 // reservoir at 40 (tailwater 5), the flood at 49 (tailwater 8), ice of 50 per unit length 0.6
 // thick, a horizontal applied force of 500 at (20, 30), a crest cable of 1000, and drains at
 // x = 4 under the USACE guideline with an effectiveness of 0.5. The lift joints have a
-// tensile strength of 300. Every combination takes its loads with factor 1; the seismic ones
-// take no seismic load. Analysed.
+// tensile strength of 300. The pseudo-static method acts with peak accelerations of -0.1
+// horizontal and -0.05 vertical, sustained ones of -0.05 and -0.025: inertia and hydrodynamic
+// forces pointing downstream and up. Every combination takes its loads with factor 1.
+// Analysed.
 inline TParametres incrementalDam()
 {
     TParametres m = batteredSection();
@@ -70,8 +56,13 @@ inline TParametres incrementalDam()
     m.upliftGuideline = m.upliftGuidelineCopy = 1;
     m.drainEffectivenessValue = 0.5;
     m.highestDrainedElevation = 50;
-    for (int bit : {sfGeometry, sfMaterials, sfLiftJoints, sfNormalLevel, sfFloodLevel, sfIce,
-                    sfDrains, sfPostTension, sfAppliedForces, sfCombinations, sfCrackingOptions})
+    m.peakHorizontalAcceleration = -0.1;
+    m.peakVerticalAcceleration = -0.05;
+    m.sustainedHorizontalAcceleration = -0.05;
+    m.sustainedVerticalAcceleration = -0.025;
+    for (int bit :
+         {sfGeometry, sfMaterials, sfLiftJoints, sfNormalLevel, sfFloodLevel, sfIce, sfDrains,
+          sfPostTension, sfAppliedForces, sfPseudoStatic, sfCombinations, sfCrackingOptions})
         m.setFlag(bit);
 
     TCombinationFactors& f = m.combinationFactors;
@@ -83,6 +74,19 @@ inline TParametres incrementalDam()
         f.upstreamWaterNormalFactors()[k] = 1;
         f.downstreamWaterNormalFactors()[k] = 1;
         f.iceFactors()[k] = 1;
+    }
+    for (std::size_t k : {2, 4}) {
+        for (auto* peak :
+             {&f.damInertiaHFactors(), &f.damInertiaVFactors(), &f.upstreamHydrodynamicHFactors(),
+              &f.upstreamHydrodynamicVFactors(), &f.downstreamHydrodynamicHFactors(),
+              &f.downstreamHydrodynamicVFactors()})
+            (*peak)[k] = 1;
+        for (auto* sustained : {&f.damInertiaHSustainedFactors(), &f.damInertiaVSustainedFactors(),
+                                &f.upstreamHydrodynamicHSustainedFactors(),
+                                &f.upstreamHydrodynamicVSustainedFactors(),
+                                &f.downstreamHydrodynamicHSustainedFactors(),
+                                &f.downstreamHydrodynamicVSustainedFactors()})
+            (*sustained)[k + 1] = 1;
     }
     f.upstreamWaterFloodFactors()[1] = 1;
     f.downstreamWaterFloodFactors()[1] = 1;
