@@ -88,4 +88,15 @@ int runIncrementalAnalysis(TParametres& model, const ParametricProgressCallback&
     return model.incrementalStepCount;
 }
 
+int runIncrementalStage(TParametres& model, const AnalysisEntryCallback& entryAdded,
+                        const ParametricProgressCallback& progress,
+                        const std::atomic<bool>& continueAnalysis)
+{
+    if (!model.incrementalAnalysisEnabled)
+        return 0;
+    const int done = runIncrementalAnalysis(model, progress, continueAnalysis);
+    entryAdded(AnalysisSection::parametricAnalyses, "Incremental Load Analysis");
+    return done;
+}
+
 } // namespace kelvo

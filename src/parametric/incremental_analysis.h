@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis_driver.h"
 #include "model/parametres.h"
 #include "parametric/parametric_progress.h"
 
@@ -28,5 +29,13 @@ namespace kelvo {
 // number of steps done.
 int runIncrementalAnalysis(TParametres& model, const ParametricProgressCallback& progress,
                            const std::atomic<bool>& continueAnalysis);
+
+// The incremental stage of an analysis run, after the deterministic analysis and the
+// Monte-Carlo analysis: when incrementalAnalysisEnabled is set, runs the incremental analysis
+// and then adds "Incremental Load Analysis" under "Parametric Analyses", also after a stop.
+// Returns the number of steps done (0 when the analysis is not enabled).
+int runIncrementalStage(TParametres& model, const AnalysisEntryCallback& entryAdded,
+                        const ParametricProgressCallback& progress,
+                        const std::atomic<bool>& continueAnalysis);
 
 } // namespace kelvo

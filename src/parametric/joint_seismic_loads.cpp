@@ -1,5 +1,6 @@
 #include "parametric/joint_seismic_loads.h"
 
+#include "seismic/pseudo_dynamic.h"
 #include "seismic/pseudo_static.h"
 
 namespace kelvo {
@@ -10,6 +11,8 @@ void computeJointSeismicLoads(TParametres& model, int j)
     computeMassInertia(model, j);
     computeReservoirHydrodynamics(model, j, model.inclinedFaceCorrection);
     computeSiltHydrodynamics(model, j);
+    computePseudoDynamic(model, PseudoDynamicVariant::stress, j);
+    computePseudoDynamic(model, PseudoDynamicVariant::stability, j);
 }
 
 } // namespace kelvo

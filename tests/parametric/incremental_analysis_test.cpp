@@ -206,6 +206,61 @@ TEST_P(EveryKind, LeavesTheDeterministicModelAsItWas)
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::ValuesIn(kindCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IncrementalAnalysis, PeakAccelerationDrivesThePseudoDynamicLoads)
+{
+    // Seismic #1 with the pseudo-dynamic loads only: without their recomputation the
+    // results would not move.
+    TParametres model = incrementalDam();
+    model.setFlag(sfPseudoDynamic);
+    model.seismic1PseudoDynamic = true;
+    model.peakSpectralAcceleration = -0.25;
+    model.sustainedSpectralAcceleration = -0.125;
+    model.foundationModulus = 10 * model.concreteModulus;
+    TCombinationFactors& f = model.combinationFactors;
+    for (std::size_t k : {2, 3}) {
+        for (auto& factors : f.arrays)
+            factors[k] = 0;
+        f.deadLoadFactors()[k] = 1;
+        f.upstreamWaterNormalFactors()[k] = 1;
+        f.downstreamWaterNormalFactors()[k] = 1;
+        f.upliftFactors()[k] = 1;
+    }
+    f.pseudoDynamicHFactors()[2] = 1;
+    f.pseudoDynamicHSustainedFactors()[3] = 1;
+    configure(model, 3, 3, 0, 0, -0.4, -0.02);
+    ASSERT_EQ(run(model), 21);
+    const std::vector<double>& sliding = output(model, 3);
+    for (std::size_t s = 2; s <= 21; ++s)
+        EXPECT_LE(sliding[s], sliding[s - 1]) << s;
+    EXPECT_LT(sliding[21], sliding[1]);
+}
+
+TEST(IncrementalStage, RunsWhenEnabledAndAddsItsEntry)
+{
+    TParametres model = incrementalDam();
+    configure(model, 6, 1, 0, 0, 100, 5);
+    std::vector<std::pair<AnalysisSection, std::string>> entries;
+    const auto entryAdded = [&](AnalysisSection section, const std::string& entry) {
+        entries.emplace_back(section, entry);
+    };
+    std::atomic<bool> go{true};
+
+    model.incrementalAnalysisEnabled = false;
+    EXPECT_EQ(runIncrementalStage(model, entryAdded, {}, go), 0);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(output(model, 1).size(), 1u);
+
+    model.incrementalAnalysisEnabled = true;
+    EXPECT_EQ(runIncrementalStage(model, entryAdded, {}, go), 21);
+    go = false; // a stopped run still reports its entry
+    EXPECT_EQ(runIncrementalStage(model, entryAdded, {}, go), 0);
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& [section, entry] : entries) {
+        EXPECT_EQ(section, AnalysisSection::parametricAnalyses);
+        EXPECT_EQ(entry, "Incremental Load Analysis");
+    }
+}
+
 TEST(IncrementalAnalysis, UnselectedOutputsKeepOneElement)
 {
     TParametres model = incrementalDam();
