@@ -15,18 +15,20 @@ namespace kelvo {
 void applyIncrementalValue(TParametres& work, const TParametres& deterministic, int kind, double v)
 {
     const TParametres& d = deterministic;
+    // The levels of one reservoir state, z0 and d0 being its deterministic levels.
+    const auto setLevels = [&](double& upstream, double& downstream, double z0, double d0) {
+        upstream = v;
+        downstream =
+            raisedDownstreamLevel(z0, d0, d.crestElevation, d.downstreamFoundationElevation, v);
+    };
     switch (kind) {
     case ilNormalLevel:
-        work.upstreamNormalLevel = v;
-        work.downstreamNormalLevel =
-            raisedDownstreamLevel(d.upstreamNormalLevel, d.downstreamNormalLevel, d.crestElevation,
-                                  d.downstreamFoundationElevation, v);
+        setLevels(work.upstreamNormalLevel, work.downstreamNormalLevel, d.upstreamNormalLevel,
+                  d.downstreamNormalLevel);
         break;
     case ilFloodLevel:
-        work.upstreamFloodLevel = v;
-        work.downstreamFloodLevel =
-            raisedDownstreamLevel(d.upstreamFloodLevel, d.downstreamFloodLevel, d.crestElevation,
-                                  d.downstreamFoundationElevation, v);
+        setLevels(work.upstreamFloodLevel, work.downstreamFloodLevel, d.upstreamFloodLevel,
+                  d.downstreamFloodLevel);
         break;
     case ilPeakAcceleration:
         setPeakHorizontalAcceleration(work, seismicAccelerations(d), std::abs(v) < 1e-5 ? 1e-5 : v);

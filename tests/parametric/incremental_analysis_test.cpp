@@ -4,6 +4,7 @@
 #include "model/model_json.h"
 #include "parametric/incremental_file.h"
 #include "parametric/incremental_settings.h"
+#include "seismic/pseudo_static.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,23 @@ TEST(IncrementalStage, RunsWhenEnabledAndAddsItsEntry)
         EXPECT_EQ(section, AnalysisSection::parametricAnalyses);
         EXPECT_EQ(entry, "Incremental Load Analysis");
     }
+}
+
+TEST(IncrementalAnalysis, ErrorOfAStepKeepsTheStepsBefore)
+{
+    // With the compressibility correction the accelerogram period must exceed
+    // depth x sqrt(7.75) / 1000: 0.12 s serves depths up to 43.1, so the reservoir rising from
+    // 30 by 1 on the foundation at 0 analyses 30 to 43 (14 steps) and fails at 44.
+    TParametres model = incrementalDam();
+    model.waterCompressibility = true;
+    model.accelerogramPeriod = 0.12;
+    analyseDeterministically(model);
+    configure(model, 1, 3, 0, 30, 50, 1);
+    const TParametres before = model;
+    EXPECT_THROW(run(model), ECompressibilityError);
+    EXPECT_EQ(model.incrementalStepCount, 14);
+    EXPECT_EQ(model.jointLoads.arrays, before.jointLoads.arrays);
+    EXPECT_EQ(model.upstreamNormalLevel, 40);
 }
 
 TEST(IncrementalAnalysis, UnselectedOutputsKeepOneElement)
