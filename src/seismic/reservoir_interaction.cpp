@@ -25,7 +25,7 @@ InteractionFactors cellAt(double alpha, double ratioStep, std::size_t modulus)
 InteractionFactors reservoirInteraction(double alpha, double depthRatio, double concreteModulusPsi)
 {
     alpha = std::clamp(alpha, 0.0, 1.0);
-    // Ratios above 1 all read the full-reservoir cells and ratios below 0.45 read none; holding
+    // Ratios above 1 all read the full-reservoir cells and ratios up to 0.45 read none; holding
     // the ratio to [0, 1] keeps the blend weights small. A ratio that is not a number (no dam
     // height, no reservoir) means no reservoir.
     const double steps = depthRatio > 0.0 ? 20.0 * std::min(depthRatio, 1.0) : 0.0;

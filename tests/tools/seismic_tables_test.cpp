@@ -1,5 +1,6 @@
 // Reruns the generator of tools/seismic-tables and compares its tables with the ones the program
 // keeps in src/seismic, so that the two cannot drift apart; and runs the generator's own checks.
+#include "given_values.h"
 #include "table_checks.h"
 #include "table_generator.h"
 
@@ -84,6 +85,28 @@ TEST(SeismicTables, PressureCoefficientTableIsTheGeneratorOutput)
     }
     EXPECT_LT(difference.largest, 1e-7) << difference.where;
     expectPassed(checkBottomPressures(samples));
+}
+
+TEST(SeismicTables, PublishedValuesAreKeptExactly)
+{
+    for (const GivenReservoirCell& given : givenReservoirCells) {
+        const ReservoirCell& kept = reservoirInteractionTable[given.modulus][given.ratio];
+        if (given.periodRatio) {
+            EXPECT_EQ(kept.periodRatio, *given.periodRatio) << given.modulus << " " << given.ratio;
+        }
+        if (given.addedDamping) {
+            EXPECT_EQ(kept.addedDamping, *given.addedDamping)
+                << given.modulus << " " << given.ratio;
+        }
+    }
+    for (const PressureEntry& entry : pressureEntries()) {
+        // The alpha = 0 row repeats the alpha = 0.5 row, published c0 included.
+        const double alpha = entry.alpha == 0.0 ? 0.5 : entry.alpha;
+        if (const auto c0 = givenBottomPressure(alpha, entry.frequencyRatio)) {
+            EXPECT_EQ(pressureCoefficientTable[0][entry.index], *c0)
+                << "alpha " << entry.alpha << ", Rw " << entry.frequencyRatio;
+        }
+    }
 }
 
 TEST(SeismicTables, ForceCoefficientsAgreeWithTheTable)

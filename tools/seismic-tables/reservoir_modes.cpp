@@ -164,8 +164,9 @@ double FaceShape::at(double y) const
 
 Complex FaceShape::participation(const ReservoirMode& mode) const
 {
-    // Below |mu| = 6 the terms of the closed form reach 1e6 and more for a result near 0.1: the
-    // sine series is used instead (its terms stay below 30 there).
+    // For the fundamental mode shape the terms of the closed form reach 4e5 at |mu| = 1.6 and 30
+    // at |mu| = 4.7 for results near 0.1, which would make Psi jitter from one frequency to the
+    // next; below |mu| = 6 the sine series (terms below 30) is used instead.
     if (std::norm(mode.mu) < 36.0) {
         const Complex muSquared = mode.mu * mode.mu;
         Complex term = mode.mu; // (-1)^m mu^(2m+1) / (2m+1)!
