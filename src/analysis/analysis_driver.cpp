@@ -7,6 +7,7 @@
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
 #include "geometry/section.h"
+#include "seismic/pseudo_dynamic.h"
 #include "seismic/pseudo_static.h"
 
 namespace kelvo {
@@ -82,6 +83,8 @@ void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
     addLoadIf(sfPseudoStatic, "Pseudo-static - stress analysis");
     addLoadIf(sfPseudoStatic, "Pseudo-static - stability analysis");
 
+    computePseudoDynamic(model, PseudoDynamicVariant::stress, allJoints);
+    computePseudoDynamic(model, PseudoDynamicVariant::stability, allJoints);
     addLoadIf(sfPseudoDynamic, "Pseudo-dynamic - stress analysis");
     addLoadIf(sfPseudoDynamic, "Pseudo-dynamic - stability analysis");
 }

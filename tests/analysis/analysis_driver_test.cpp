@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,6 +93,54 @@ TEST(AnalysisDriver, DegenerateSectionEndsTheRunWithoutMarkingTheModel)
         EXPECT_STREQ(e.what(), "PolygonCentroid:  Polygon is degenerated");
     }
     EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(model.hasFlag(sfAnalysed));
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(AnalysisDriver, RunsTheSeismicCombinationsOnPseudoDynamicLoads)
+{
+    TParametres model = test::reservoirModel();
+    model.setFlag(sfPseudoDynamic);
+    model.pseudoDynamicDefined = true;
+    model.seismic1PseudoDynamic = true;
+    model.peakSpectralAcceleration = 0.4;
+    model.sustainedSpectralAcceleration = 0.2;
+    model.seismic1Combination.enabled = true;
+    auto& f = model.combinationFactors;
+    for (int c : {3, 4}) {
+        f.deadLoadFactors()[c - 1] = 1;
+        f.upstreamWaterNormalFactors()[c - 1] = 1;
+    }
+    f.pseudoDynamicHFactors()[2] = 1;
+    f.pseudoDynamicHSustainedFactors()[3] = 1;
+    const Entries entries = runAndCollect(model);
+    const auto listed = [&](const std::string& entry) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const auto& e) { return e.second == entry; }) != entries.end();
+    };
+    EXPECT_TRUE(listed("Pseudo-dynamic - stress analysis"));
+    EXPECT_TRUE(listed("Seismic #1 - stability analysis"));
+    // The peak spectral acceleration is twice the sustained one, and so are the forces.
+    EXPECT_NE(model.jointLoads.modeCombination()[0], 0);
+    EXPECT_NEAR(model.jointLoads.modeCombination()[0],
+                2 * model.jointLoads.modeCombinationSustained()[0], 1e-9);
+    EXPECT_GT(model.fundamentalPeriod, 0);
+    for (int c : {3, 4})
+        EXPECT_TRUE(std::isfinite(model.joints.resultants.normalForce[c - 1][0]));
+}
+
+TEST(AnalysisDriver, RefusedSeismicInputEndsTheRunWithItsMessage)
+{
+    TParametres model = test::reservoirModel();
+    model.setFlag(sfPseudoDynamic);
+    model.pseudoDynamicDefined = true;
+    model.damDivisionCount = 1000;
+    EXPECT_THROW(runAndCollect(model), std::runtime_error);
     EXPECT_FALSE(model.hasFlag(sfAnalysed));
 }
 
