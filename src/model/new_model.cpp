@@ -1,39 +1,9 @@
 #include "model/parametres.h"
+#include "model/per_joint_arrays.h"
 
 #include <chrono>
 
 namespace kelvo {
-
-namespace {
-
-template <typename Visit> void forEachPerJointDoubleArray(TParametres& model, Visit visit)
-{
-    TJoint& j = model.joints;
-    for (PerJointArray* a : {&j.elevation, &j.upstreamX, &j.downstreamX, &j.upstreamY,
-                             &j.downstreamY, &j.length, &j.angle, &j.areaAbove})
-        visit(*a);
-    for (TFullArrayDynamic* group :
-         {&j.upstreamCrackLengths, &j.downstreamCrackLengths, &j.ligamentUpstreamCrack,
-          &j.ligamentDownstreamCrack, &j.upliftDiagrams.upstreamLigamentPressure,
-          &j.upliftDiagrams.downstreamLigamentPressure, &j.stresses.upstreamNormalStress,
-          &j.stresses.downstreamNormalStress, &j.stresses.upstreamShearStress,
-          &j.stresses.downstreamShearStress, &j.stresses.upstreamFaceStress,
-          &j.stresses.downstreamFaceStress, &j.rockWedgeResistance, &j.resultants.normalForce,
-          &j.resultants.shearForce, &j.resultants.ligamentCentreMoment,
-          &j.resultants.resultantPosition, &j.safetyFactors.slidingSafetyPeak,
-          &j.safetyFactors.slidingSafetyResidual, &j.safetyFactors.overturningSafetyUpstream,
-          &j.safetyFactors.overturningSafetyDownstream, &j.safetyFactors.upliftingSafety})
-        for (PerJointArray& a : *group)
-            visit(a);
-    for (TPressureArray* points :
-         {&j.upliftDiagrams.upliftPointDistances, &j.upliftDiagrams.upliftPointPressures})
-        for (PerJointArray& a : *points)
-            visit(a);
-    for (PerJointArray& a : model.jointLoads.arrays)
-        visit(a);
-}
-
-} // namespace
 
 double todayAsDays()
 {

@@ -1,0 +1,80 @@
+#include "parametric/monte_carlo_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo {
+
+SeriesStatistics seriesStatistics(std::span<const double> values)
+{
+    SeriesStatistics s;
+    if (values.empty())
+        return s;
+    const double count = static_cast<double>(values.size());
+    double sum = 0;
+    s.minimum = s.maximum = values.front();
+    for (const double x : values) {
+        sum += x;
+        if (x < s.minimum)
+            s.minimum = x;
+        if (x > s.maximum)
+            s.maximum = x;
+    }
+    s.mean = sum / count;
+    double squares = 0;
+    for (const double x : values)
+        squares += (x - s.mean) * (x - s.mean);
+    s.stdDev = std::sqrt(squares / count);
+    return s;
+}
+
+std::vector<double> pdfVector(std::span<const double> values, double minimum, double maximum,
+                              int intervals)
+{
+    const auto entries = static_cast<std::size_t>(intervals + 1);
+    std::vector<double> pdf(entries, 0.0);
+    if (!(maximum > minimum) || intervals < 1)
+        return pdf;
+    const double span = maximum - minimum;
+    double counted = 0;
+    for (const double x : values) {
+        if (!(x >= minimum && x <= maximum))
+            continue;
+        std::size_t entry = 0; // 0-based: entry 1 of the vector is index 0
+        if (x == maximum)
+            entry = entries - 1;
+        else if (x > minimum)
+            // A value just below the maximum whose scaled position rounds up to K belongs to
+            // the last interval.
+            entry = std::min(static_cast<std::size_t>((x - minimum) / span * intervals) + 1,
+                             entries - 1);
+        pdf[entry] += 1;
+        counted += 1;
+    }
+    const double width = span / intervals;
+    if (counted > 0)
+        for (double& p : pdf)
+            p /= counted * width;
+    return pdf;
+}
+
+double failureProbability(int output, std::span<const double> values)
+{
+    if (values.empty() || output < 1 || output > 7)
+        return 0;
+    double failures = 0;
+    for (const double x : values)
+        if (output <= 2 ? std::abs(x) == 100 : x < 1)
+            failures += 1;
+    return failures / static_cast<double>(values.size());
+}
+
+void summariseSeries(MonteCarloSeries& series, bool isOutput, int intervals)
+{
+    series.statistics = seriesStatistics(series.values);
+    series.pdf =
+        pdfVector(series.values, series.statistics.minimum, series.statistics.maximum, intervals);
+    series.failureProbability = isOutput ? failureProbability(series.code, series.values) : 0;
+}
+
+} // namespace kelvo
