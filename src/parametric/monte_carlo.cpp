@@ -1,0 +1,282 @@
+#include "parametric/monte_carlo.h"
+
+#include "parametric/available_memory.h"
+#include "parametric/deterministic_inputs.h"
+#include "parametric/joint_recompute.h"
+#include "parametric/joint_state.h"
+#include "parametric/monte_carlo_files.h"
+#include "parametric/monte_carlo_marks.h"
+#include "parametric/monte_carlo_outputs.h"
+#include "parametric/monte_carlo_parameters.h"
+#include "parametric/monte_carlo_setup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace kelvo {
+
+namespace {
+
+// Samples handed to a thread at a time.
+constexpr int blockSize = 64;
+
+struct RunPlan {
+    int joint = 0;
+    int combination = 1;
+    std::vector<RowSampler> rows;
+    std::vector<int> outputs; // output numbers 1..11
+    RecomputeMarks marks;
+    CombinationChain chain;
+    std::uint64_t seed = 0;
+};
+
+RunPlan makePlan(const TParametres& model, std::uint64_t seed)
+{
+    RunPlan plan;
+    plan.joint = monteCarloJoint(model);
+    plan.combination = monteCarloCombination(model);
+    plan.rows = setUpRowSamplers(model);
+    for (int i = 1; i <= monteCarloOutputCount; ++i)
+        if (model.monteCarloOutputSelected[static_cast<std::size_t>(i - 1)])
+            plan.outputs.push_back(i);
+    std::vector<int> parameters;
+    for (const RowSampler& r : plan.rows)
+        parameters.push_back(r.parameter);
+    plan.marks = monteCarloMarks(model, parameters, plan.combination);
+    plan.chain = combinationChain(model, plan.combination);
+    plan.seed = seed;
+    return plan;
+}
+
+// One thread's copy of the model, put back into the deterministic state of the analysed joint
+// before each sample, so that a sample depends on its drawn values only.
+class SampleWorker {
+  public:
+    SampleWorker(const TParametres& model, const RunPlan& plan)
+        : model_(model), plan_(plan), saved_(saveDeterministicInputs(model_, plan.joint)),
+          joint_(model_, plan.joint)
+    {
+    }
+    SampleWorker(const SampleWorker&) = delete;
+    SampleWorker& operator=(const SampleWorker&) = delete;
+
+    void run(int sample, std::vector<MonteCarloSeries>& inputs,
+             std::vector<MonteCarloSeries>& outputs)
+    {
+        const auto s = static_cast<std::size_t>(sample);
+        restoreDeterministicInputs(model_, saved_);
+        if (plan_.marks.fullAnalysis)
+            joint_.restore();
+        SampleRandom random(plan_.seed, s);
+        for (std::size_t r = 0; r < plan_.rows.size(); ++r) {
+            const double x = plan_.rows[r].draw(random);
+            inputs[r].values[s] = x;
+            applyDrawnValue(model_, saved_, plan_.rows[r].parameter, x);
+        }
+        recomputeJointLoads(model_, plan_.joint, plan_.marks);
+        if (plan_.marks.fullAnalysis)
+            analyseCombinationChain(model_, plan_.joint, plan_.chain);
+        else
+            recomputeStressesAndSafety(model_, plan_.joint, plan_.combination);
+        for (std::size_t o = 0; o < plan_.outputs.size(); ++o)
+            outputs[o].values[s] =
+                monteCarloOutput(model_, plan_.joint, plan_.combination, plan_.outputs[o]);
+    }
+
+  private:
+    TParametres model_;
+    const RunPlan& plan_;
+    DeterministicInputs saved_;
+    JointStateSnapshot joint_;
+};
+
+// What the threads of a run share.
+class SampleScheduler {
+  public:
+    SampleScheduler(int total, const MonteCarloOptions& options)
+        : total_(total), done_(static_cast<std::size_t>(total), 0), options_(options),
+          step_(std::max(1, total / 100)), lastReport_(now())
+    {
+    }
+
+    // Runs samples on `worker` until none is left, the run is stopped or a thread failed.
+    void work(SampleWorker& worker, std::vector<MonteCarloSeries>& inputs,
+              std::vector<MonteCarloSeries>& outputs)
+    {
+        try {
+            for (;;) {
+                const int first = next_.fetch_add(blockSize);
+                if (first >= total_)
+                    return;
+                for (int s = first; s < std::min(total_, first + blockSize); ++s) {
+                    if (!options_.running->load(std::memory_order_relaxed) || failed_.load())
+                        return;
+                    worker.run(s, inputs, outputs);
+                    done_[static_cast<std::size_t>(s)] = 1;
+                    report(completed_.fetch_add(1) + 1);
+                }
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!error_)
+                error_ = std::current_exception();
+            failed_ = true;
+        }
+    }
+
+    void rethrowError() const
+    {
+        if (error_)
+            std::rethrow_exception(error_);
+    }
+
+    // The number of samples completed before the first one missing.
+    int completedPrefix() const
+    {
+        return static_cast<int>(std::find(done_.begin(), done_.end(), 0) - done_.begin());
+    }
+
+  private:
+    static std::int64_t now()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Reports when the count enters a new hundredth of the run (or the last sample is done),
+    // or 100 ms after the last report; a count below one already reported is not reported.
+    void report(int completed)
+    {
+        if (!options_.progress)
+            return;
+        constexpr std::int64_t interval = 100'000'000; // 100 ms
+        const std::int64_t t = now();
+        const auto due = [&] {
+            return completed / step_ > reported_.load() / step_ || completed == total_ ||
+                   t - lastReport_.load() >= interval;
+        };
+        if (!due())
+            return;
+        const std::lock_guard lock(mutex_);
+        if (completed <= reported_.load() || !due())
+            return;
+        reported_ = completed;
+        lastReport_ = t;
+        options_.progress(completed, total_);
+    }
+
+    const int total_;
+    std::vector<char> done_;
+    const MonteCarloOptions& options_;
+    const int step_;
+    std::atomic<int> next_{0};
+    std::atomic<int> completed_{0};
+    std::atomic<bool> failed_{false};
+    std::atomic<std::int64_t> lastReport_;
+    std::atomic<int> reported_{0};
+    std::mutex mutex_;
+    std::exception_ptr error_;
+};
+
+int threadCount(const MonteCarloOptions& options, int samples)
+{
+    const int wanted = options.threads > 0
+                           ? options.threads
+                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int blocks = (samples + blockSize - 1) / blockSize;
+    return std::clamp(blocks, 1, wanted);
+}
+
+// Runs the samples; returns how many of them, from the first, were completed.
+int runSamples(const TParametres& model, const RunPlan& plan, int total,
+               const MonteCarloOptions& options, std::vector<MonteCarloSeries>& inputs,
+               std::vector<MonteCarloSeries>& outputs)
+{
+    SampleScheduler scheduler(total, options);
+    const auto work = [&] {
+        SampleWorker worker(model, plan);
+        scheduler.work(worker, inputs, outputs);
+    };
+    std::vector<std::jthread> threads;
+    for (int t = 1; t < threadCount(options, total); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::jthread& t : threads)
+        t.join();
+    scheduler.rethrowError();
+    return scheduler.completedPrefix();
+}
+
+bool memoryAllowsRun(const MonteCarloOptions& options, int samples, int seriesCount)
+{
+    const auto available = options.availableMemory ? options.availableMemory() : availableMemoryKb();
+    const std::int64_t needed = neededMemoryKb(samples, seriesCount);
+    if (!available || needed <= *available || !options.confirmLowMemory)
+        return true;
+    return options.confirmLowMemory(lowMemoryMessage(*available, needed));
+}
+
+void storeStatistics(TParametres& model, const MonteCarloRun& run, const RunPlan& plan,
+                     int intervals)
+{
+    for (auto* a : {&model.monteCarloMean, &model.monteCarloStdDev, &model.monteCarloMinimum,
+                    &model.monteCarloMaximum, &model.monteCarloFailureProbability})
+        a->fill(0);
+    for (auto& pdf : model.monteCarloPdf)
+        pdf.assign(static_cast<std::size_t>(intervals + 1), 0.0);
+    const auto store = [&](std::size_t index, const MonteCarloSeries& s) {
+        model.monteCarloMean[index] = s.statistics.mean;
+        model.monteCarloStdDev[index] = s.statistics.stdDev;
+        model.monteCarloMinimum[index] = s.statistics.minimum;
+        model.monteCarloMaximum[index] = s.statistics.maximum;
+        model.monteCarloFailureProbability[index] = s.failureProbability;
+        model.monteCarloPdf[index] = s.pdf;
+    };
+    for (std::size_t r = 0; r < run.inputs.size(); ++r)
+        store(static_cast<std::size_t>(plan.rows[r].row), run.inputs[r]);
+    for (const MonteCarloSeries& s : run.outputs)
+        store(static_cast<std::size_t>(probabilisticRowCount + s.code), s);
+}
+
+} // namespace
+
+MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options)
+{
+    const RunPlan plan = makePlan(model, options.seed);
+    MonteCarloRun run;
+    run.requested = std::max(0, static_cast<int>(model.simulationCount));
+    run.inputs.resize(plan.rows.size());
+    run.outputs.resize(plan.outputs.size());
+    for (std::size_t r = 0; r < plan.rows.size(); ++r)
+        run.inputs[r].code = plan.rows[r].parameter;
+    for (std::size_t o = 0; o < plan.outputs.size(); ++o)
+        run.outputs[o].code = plan.outputs[o];
+
+    const int seriesCount = static_cast<int>(run.inputs.size() + run.outputs.size());
+    run.memoryDeclined = !memoryAllowsRun(options, run.requested, seriesCount);
+    if (!run.memoryDeclined) {
+        for (auto* group : {&run.inputs, &run.outputs})
+            for (MonteCarloSeries& s : *group)
+                s.values.assign(static_cast<std::size_t>(run.requested), 0.0);
+        run.completed = runSamples(model, plan, run.requested, options, run.inputs, run.outputs);
+    }
+
+    const int intervals = monteCarloIntervals(model);
+    for (MonteCarloSeries& s : run.inputs) {
+        s.values.resize(static_cast<std::size_t>(run.completed));
+        summariseSeries(s, false, intervals);
+    }
+    for (MonteCarloSeries& s : run.outputs) {
+        s.values.resize(static_cast<std::size_t>(run.completed));
+        summariseSeries(s, true, intervals);
+    }
+    storeStatistics(model, run, plan, intervals);
+    writeMonteCarloFiles(model, run.inputs, run.outputs);
+    return run;
+}
+
+} // namespace kelvo

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "analysis/applied_forces.h"
+#include "analysis/crack_analysis.h"
+#include "analysis/drain_effectiveness.h"
+#include "analysis/post_tension.h"
+#include "analysis/reservoir_loads.h"
+#include "analysis/uplift.h"
+#include "geometry/joint_geometry.h"
+#include "geometry/section.h"
+#include "model/parametres.h"
+#include "seismic/pseudo_static.h"
+
+namespace kelvo::test {
+
+// The deterministic analysis of every joint and enabled combination.
+inline void deterministicAnalysis(TParametres& m)
+{
+    for (int j = 0; j <= m.liftJointCount; ++j) {
+        sectionAboveJoint(m, j);
+        massesAboveJoint(m, j);
+        computeReservoirLoads(m, j, false);
+        if (m.drainsPresent)
+            computeDrainEffectiveness(m, j);
+        computeUplift(m, j, 1, m.crackUpliftOptions[0], 0, 0);
+        computeUplift(m, j, 2, m.crackUpliftOptions[1], 0, 0);
+        computePostTension(m, j);
+        computeAppliedForces(m, j);
+        computeDamInertia(m, j);
+        computeMassInertia(m, j);
+        computeReservoirHydrodynamics(m, j, m.inclinedFaceCorrection);
+        computeSiltHydrodynamics(m, j);
+    }
+    const std::pair<bool, int> runs[] = {
+        {m.usualCombination.enabled, 1},   {m.floodCombination.enabled, 2},
+        {m.seismic1Combination.enabled, 3}, {m.seismic1Combination.enabled, 4},
+        {m.seismic2Combination.enabled, 5}, {m.seismic2Combination.enabled, 6},
+        {m.postSeismicCombination.enabled, 7}};
+    for (const auto& [enabled, c] : runs)
+        if (enabled)
+            analyseCombination(m, c, allJoints);
+    m.setFlag(sfAnalysed);
+}
+
+// A metric gravity dam 50 m high on a 40 m base, with one lift joint at 25 m, loaded by
+// reservoirs at the normal and flood levels, ice, silt, floating debris, drained uplift, one
+// applied force and pseudo-static accelerations, and with the usual, flood, seismic #1 and
+// post-seismic combinations enabled. Not yet analysed.
+inline TParametres damModel()
+{
+    TParametres m;
+    initNewModel(m);
+    m.baseLength = 40;
+    m.upstreamOffset = 3;
+    m.downstreamSlopeOffset = 8;
+    m.crestWidth = 6;
+    m.upstreamBatterBottomElevation = 5;
+    m.downstreamToeTopElevation = 3;
+    m.upstreamBatterTopElevation = 20;
+    m.downstreamSlopeTopElevation = 42;
+    m.crestElevation = 50;
+
+    m.materialCount = 1;
+    resizeJointMaterials(m, 1);
+    TJointMaterial& base = m.jointMaterials[0];
+    base.tensileStrength = 0;
+    base.peakCohesion = 100;
+    base.residualCohesion = 0;
+    TJointMaterial& lift = m.jointMaterials[1];
+    lift.name = "Lift";
+    lift.tensileStrength = 400;
+    lift.compressiveStrength = 30000;
+    lift.peakFrictionAngle = 50;
+    lift.peakCohesion = 400;
+    lift.residualFrictionAngle = 40;
+    lift.residualCohesion = 50;
+
+    m.liftJointCount = 1;
+    allocateJointArrays(m, 1);
+    resizePreCracks(m, 1);
+    m.drainEfficiency.effectiveness.assign(2, 0.0);
+    m.joints.elevation[1] = 25;
+    m.joints.materialIndex[1] = 1;
+    computeJointGeometry(m);
+
+    m.upstreamNormalLevel = 47;
+    m.downstreamNormalLevel = 4;
+    m.upstreamFloodLevel = 50.5;
+    m.downstreamFloodLevel = 7;
+    m.iceLoad = 60;
+    m.iceThickness = 0.8;
+    m.siltElevation = 8;
+    m.floatingDebrisForce = 15;
+    m.drainsPresent = true;
+    m.upliftGuideline = 1;
+    m.drainX = 4;
+    m.galleryElevation = 2;
+    m.drainAboveGallery = true;
+    m.highestDrainedElevation = 45;
+    m.forces.items = {{20, 30, 150, -80}};
+    m.forces.count = m.forceCount = 1;
+    m.pseudoStaticDefined = true;
+    m.peakHorizontalAcceleration = 0.2;
+    m.peakVerticalAcceleration = 0.12;
+    m.sustainedHorizontalAcceleration = 0.1;
+    m.sustainedVerticalAcceleration = 0.06;
+    for (const int bit : {sfGeometry, sfMaterials, sfLiftJoints, sfNormalLevel, sfFloodLevel,
+                          sfIce, sfSilt, sfDrains, sfAppliedForces, sfPseudoStatic, sfCombinations,
+                          sfCrackingOptions, sfFloatingDebris})
+        m.setFlag(bit);
+
+    TCombinationFactors& f = m.combinationFactors;
+    for (const int c : {1, 2, 3, 4, 5, 6, 7}) {
+        const auto k = static_cast<std::size_t>(c - 1);
+        f.deadLoadFactors()[k] = 1;
+        f.upliftFactors()[k] = 1;
+        f.siltFactors()[k] = 1;
+        f.appliedForceFactors()[k] = 1;
+        if (c == 2) {
+            f.upstreamWaterFloodFactors()[k] = 1;
+            f.downstreamWaterFloodFactors()[k] = 1;
+            m.floatingDebrisFactors[k] = 1;
+        } else {
+            f.upstreamWaterNormalFactors()[k] = 1;
+            f.downstreamWaterNormalFactors()[k] = 1;
+        }
+    }
+    f.iceFactors()[0] = 1;
+    for (auto* a : {&f.damInertiaHFactors(), &f.damInertiaVFactors(),
+                    &f.upstreamHydrodynamicHFactors(), &f.upstreamHydrodynamicVFactors(),
+                    &f.downstreamHydrodynamicHFactors(), &f.downstreamHydrodynamicVFactors(),
+                    &f.siltDynamicHFactors(), &f.siltDynamicVFactors()})
+        (*a)[2] = 1;
+    for (auto* a : {&f.damInertiaHSustainedFactors(), &f.damInertiaVSustainedFactors(),
+                    &f.upstreamHydrodynamicHSustainedFactors(),
+                    &f.upstreamHydrodynamicVSustainedFactors(),
+                    &f.downstreamHydrodynamicHSustainedFactors(),
+                    &f.downstreamHydrodynamicVSustainedFactors(), &f.siltDynamicHSustainedFactors(),
+                    &f.siltDynamicVSustainedFactors()})
+        (*a)[3] = 1;
+    m.usualCombination.enabled = true;
+    m.floodCombination.enabled = true;
+    m.seismic1Combination.enabled = true;
+    m.postSeismicCombination.enabled = true;
+    m.combinationEnabled = {true, true, true, true, false, false, true};
+
+    m.simulationCount = 1000;
+    m.probabilisticAnalysisEnabled = true;
+    m.monteCarloOutputSelected.fill(true);
+    return m;
+}
+
+inline TParametres analysedDam()
+{
+    TParametres m = damModel();
+    deterministicAnalysis(m);
+    return m;
+}
+
+// Makes row k (1..11) an active row of parameter `parameter`.
+inline void setRow(TParametres& m, int row, int parameter, int distribution, double mean,
+                   double stdDev, double lower, double upper)
+{
+    const auto k = static_cast<std::size_t>(row - 1);
+    m.probabilisticInputActive[k] = true;
+    m.probabilisticInputParameter[k] = static_cast<std::int16_t>(parameter);
+    m.probabilisticDistribution[k] = static_cast<std::uint8_t>(distribution);
+    m.probabilisticMean[k] = mean;
+    m.probabilisticStdDev[k] = stdDev;
+    m.probabilisticLowerBound[k] = lower;
+    m.probabilisticUpperBound[k] = upper;
+}
+
+} // namespace kelvo::test
