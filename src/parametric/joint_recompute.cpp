@@ -65,7 +65,9 @@ bool CombinationChain::containsSeismic() const
 CombinationChain combinationChain(const TParametres& model, int combination)
 {
     CombinationChain chain;
-    const auto add = [&](int c) { chain.combinations[static_cast<std::size_t>(chain.count++)] = c; };
+    const auto add = [&](int c) {
+        chain.combinations[static_cast<std::size_t>(chain.count++)] = c;
+    };
     if (combination != 1 && runsCombination(model, 1))
         add(1);
     if (combination == 7) {

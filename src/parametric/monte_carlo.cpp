@@ -213,7 +213,8 @@ int runSamples(const TParametres& model, const RunPlan& plan, int total,
 
 bool memoryAllowsRun(const MonteCarloOptions& options, int samples, int seriesCount)
 {
-    const auto available = options.availableMemory ? options.availableMemory() : availableMemoryKb();
+    const auto available =
+        options.availableMemory ? options.availableMemory() : availableMemoryKb();
     const std::int64_t needed = neededMemoryKb(samples, seriesCount);
     if (!available || needed <= *available || !options.confirmLowMemory)
         return true;

@@ -58,16 +58,16 @@ RecomputeMarks monteCarloMarks(const TParametres& model, std::span<const int> pa
             break;
         case mpNormalLevel:
             if (seismic || chainCarries(chain, {&f.upstreamWaterNormalFactors(),
-                                                &f.downstreamWaterNormalFactors(),
-                                                &f.iceFactors(), &f.upliftFactors()}))
+                                                &f.downstreamWaterNormalFactors(), &f.iceFactors(),
+                                                &f.upliftFactors()}))
                 reanalyse(true, seismic);
             break;
         case mpFloodIncrease:
             marks.resampleFlood = true;
             if (chain.contains(2) &&
-                chainCarries(chain, {&f.upstreamWaterFloodFactors(),
-                                     &f.downstreamWaterFloodFactors(), &f.upliftFactors(),
-                                     &model.floatingDebrisFactors}))
+                chainCarries(chain,
+                             {&f.upstreamWaterFloodFactors(), &f.downstreamWaterFloodFactors(),
+                              &f.upliftFactors(), &model.floatingDebrisFactors}))
                 reanalyse(true, false);
             break;
         case mpSiltElevation:

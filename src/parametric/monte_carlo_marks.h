@@ -12,7 +12,8 @@ namespace kelvo {
 // chain of combinations c starts from (combinationChain), so that every sample is the
 // deterministic analysis of the model with the drawn values; when a drawn value changes loads
 // that a seismic combination of the chain carries (the reservoir level and the silt feed the
-// hydrodynamic forces), the seismic loads are recomputed with them.
+// hydrodynamic forces), the seismic loads are recomputed with them; with the static loads (and
+// with the drain effectiveness) the uncracked uplift is recomputed as well.
 // - tensile strength: a full analysis when cracking is enabled;
 // - cohesions and friction coefficients: the stresses and safety factors only;
 // - normal reservoir level: the static loads and a full analysis when the chain carries the

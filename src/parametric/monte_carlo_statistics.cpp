@@ -10,20 +10,24 @@ SeriesStatistics seriesStatistics(std::span<const double> values)
     SeriesStatistics s;
     if (values.empty())
         return s;
+    // Sums of the differences from the first value: the same mean and deviation, without the
+    // rounding that leaves a constant series a deviation of a few ulps.
     const double count = static_cast<double>(values.size());
+    const double origin = values.front();
     double sum = 0;
-    s.minimum = s.maximum = values.front();
+    s.minimum = s.maximum = origin;
     for (const double x : values) {
-        sum += x;
+        sum += x - origin;
         if (x < s.minimum)
             s.minimum = x;
         if (x > s.maximum)
             s.maximum = x;
     }
-    s.mean = sum / count;
+    const double offset = sum / count;
+    s.mean = origin + offset;
     double squares = 0;
     for (const double x : values)
-        squares += (x - s.mean) * (x - s.mean);
+        squares += (x - origin - offset) * (x - origin - offset);
     s.stdDev = std::sqrt(squares / count);
     return s;
 }

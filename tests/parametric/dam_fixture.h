@@ -1,46 +1,10 @@
 #pragma once
 
-#include "analysis/applied_forces.h"
-#include "analysis/crack_analysis.h"
-#include "analysis/drain_effectiveness.h"
-#include "analysis/post_tension.h"
-#include "analysis/reservoir_loads.h"
-#include "analysis/uplift.h"
+#include "analysis/analysis_driver.h"
 #include "geometry/joint_geometry.h"
-#include "geometry/section.h"
 #include "model/parametres.h"
-#include "seismic/pseudo_static.h"
 
 namespace kelvo::test {
-
-// The deterministic analysis of every joint and enabled combination.
-inline void deterministicAnalysis(TParametres& m)
-{
-    for (int j = 0; j <= m.liftJointCount; ++j) {
-        sectionAboveJoint(m, j);
-        massesAboveJoint(m, j);
-        computeReservoirLoads(m, j, false);
-        if (m.drainsPresent)
-            computeDrainEffectiveness(m, j);
-        computeUplift(m, j, 1, m.crackUpliftOptions[0], 0, 0);
-        computeUplift(m, j, 2, m.crackUpliftOptions[1], 0, 0);
-        computePostTension(m, j);
-        computeAppliedForces(m, j);
-        computeDamInertia(m, j);
-        computeMassInertia(m, j);
-        computeReservoirHydrodynamics(m, j, m.inclinedFaceCorrection);
-        computeSiltHydrodynamics(m, j);
-    }
-    const std::pair<bool, int> runs[] = {
-        {m.usualCombination.enabled, 1},   {m.floodCombination.enabled, 2},
-        {m.seismic1Combination.enabled, 3}, {m.seismic1Combination.enabled, 4},
-        {m.seismic2Combination.enabled, 5}, {m.seismic2Combination.enabled, 6},
-        {m.postSeismicCombination.enabled, 7}};
-    for (const auto& [enabled, c] : runs)
-        if (enabled)
-            analyseCombination(m, c, allJoints);
-    m.setFlag(sfAnalysed);
-}
 
 // A metric gravity dam 50 m high on a 40 m base, with one lift joint at 25 m, loaded by
 // reservoirs at the normal and flood levels, ice, silt, floating debris, drained uplift, one
@@ -104,8 +68,8 @@ inline TParametres damModel()
     m.peakVerticalAcceleration = 0.12;
     m.sustainedHorizontalAcceleration = 0.1;
     m.sustainedVerticalAcceleration = 0.06;
-    for (const int bit : {sfGeometry, sfMaterials, sfLiftJoints, sfNormalLevel, sfFloodLevel,
-                          sfIce, sfSilt, sfDrains, sfAppliedForces, sfPseudoStatic, sfCombinations,
+    for (const int bit : {sfGeometry, sfMaterials, sfLiftJoints, sfNormalLevel, sfFloodLevel, sfIce,
+                          sfSilt, sfDrains, sfAppliedForces, sfPseudoStatic, sfCombinations,
                           sfCrackingOptions, sfFloatingDebris})
         m.setFlag(bit);
 
@@ -126,17 +90,17 @@ inline TParametres damModel()
         }
     }
     f.iceFactors()[0] = 1;
-    for (auto* a : {&f.damInertiaHFactors(), &f.damInertiaVFactors(),
-                    &f.upstreamHydrodynamicHFactors(), &f.upstreamHydrodynamicVFactors(),
-                    &f.downstreamHydrodynamicHFactors(), &f.downstreamHydrodynamicVFactors(),
-                    &f.siltDynamicHFactors(), &f.siltDynamicVFactors()})
+    for (auto* a :
+         {&f.damInertiaHFactors(), &f.damInertiaVFactors(), &f.upstreamHydrodynamicHFactors(),
+          &f.upstreamHydrodynamicVFactors(), &f.downstreamHydrodynamicHFactors(),
+          &f.downstreamHydrodynamicVFactors(), &f.siltDynamicHFactors(), &f.siltDynamicVFactors()})
         (*a)[2] = 1;
-    for (auto* a : {&f.damInertiaHSustainedFactors(), &f.damInertiaVSustainedFactors(),
-                    &f.upstreamHydrodynamicHSustainedFactors(),
-                    &f.upstreamHydrodynamicVSustainedFactors(),
-                    &f.downstreamHydrodynamicHSustainedFactors(),
-                    &f.downstreamHydrodynamicVSustainedFactors(), &f.siltDynamicHSustainedFactors(),
-                    &f.siltDynamicVSustainedFactors()})
+    for (auto* a :
+         {&f.damInertiaHSustainedFactors(), &f.damInertiaVSustainedFactors(),
+          &f.upstreamHydrodynamicHSustainedFactors(), &f.upstreamHydrodynamicVSustainedFactors(),
+          &f.downstreamHydrodynamicHSustainedFactors(),
+          &f.downstreamHydrodynamicVSustainedFactors(), &f.siltDynamicHSustainedFactors(),
+          &f.siltDynamicVSustainedFactors()})
         (*a)[3] = 1;
     m.usualCombination.enabled = true;
     m.floodCombination.enabled = true;
@@ -153,7 +117,7 @@ inline TParametres damModel()
 inline TParametres analysedDam()
 {
     TParametres m = damModel();
-    deterministicAnalysis(m);
+    runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
     return m;
 }
 

@@ -102,45 +102,6 @@ TEST(MonteCarloSetup, RowsThatCannotBeDrawnAreRefused)
         EXPECT_THROW(setUpRowSamplers(m), EMonteCarloSettingsError);
 }
 
-// The truncated normal N(10, 2) on [7, 16]: alpha = -1.5, beta = 3, Z = Phi(3) - Phi(-1.5);
-// mean = mu + sigma (phi(alpha) - phi(beta)) / Z; variance = sigma^2 (1 + (alpha phi(alpha) -
-// beta phi(beta)) / Z - ((phi(alpha) - phi(beta)) / Z)^2). The sample mean lies within 4
-// standard errors sd / sqrt(n); the sample standard deviation within 4 x sd / sqrt(2n), the
-// standard error of a deviation for a distribution no more peaked than the normal one (a
-// truncated normal is flatter).
-TEST(MonteCarloSetup, NormalRowMatchesTheTruncatedNormal)
-{
-    const double mu = 10, sigma = 2, lower = 7, upper = 16;
-    const TParametres m = modelWithRow(1, mpSiltElevation, mdNormal, mu, sigma, lower, upper);
-    const RowSampler row = setUpRowSamplers(m).at(0);
-
-    const auto phi = [](double z) { return std::exp(-z * z / 2) / std::sqrt(2 * M_PI); };
-    const auto Phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
-    const double alpha = (lower - mu) / sigma;
-    const double beta = (upper - mu) / sigma;
-    const double Z = Phi(beta) - Phi(alpha);
-    const double shift = (phi(alpha) - phi(beta)) / Z;
-    const double mean = mu + sigma * shift;
-    const double sd =
-        sigma * std::sqrt(1 + (alpha * phi(alpha) - beta * phi(beta)) / Z - shift * shift);
-
-    const int n = 100000;
-    std::vector<double> x(n);
-    for (int s = 0; s < n; ++s) {
-        SampleRandom random(defaultMonteCarloSeed, static_cast<std::uint64_t>(s));
-        x[static_cast<std::size_t>(s)] = row.draw(random);
-    }
-    double sampleMean = 0;
-    for (double v : x)
-        sampleMean += v / n;
-    double squares = 0;
-    for (double v : x)
-        squares += (v - sampleMean) * (v - sampleMean);
-    const double sampleSd = std::sqrt(squares / n);
-    EXPECT_NEAR(sampleMean, mean, 4 * sd / std::sqrt(n));
-    EXPECT_NEAR(sampleSd, sd, 4 * sd / std::sqrt(2.0 * n));
-}
-
 TEST(MonteCarloSetup, CombinationAndJointFallBacks)
 {
     TParametres m;

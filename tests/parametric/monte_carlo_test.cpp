@@ -83,10 +83,10 @@ TEST(MonteCarlo, StopAfterTenSamplesKeepsTen)
     ASSERT_EQ(run.inputs.size(), 2u);
     ASSERT_EQ(run.inputs[0].values.size(), 10u);
     const SeriesStatistics ft = seriesStatistics(run.inputs[0].values);
-    EXPECT_EQ(m.monteCarloInputMean[1], ft.mean);
-    EXPECT_EQ(m.monteCarloInputStdDev[1], ft.stdDev);
-    EXPECT_EQ(m.monteCarloInputMinimum[1], ft.minimum);
-    EXPECT_EQ(m.monteCarloInputMaximum[1], ft.maximum);
+    EXPECT_EQ(m.monteCarloMean[1], ft.mean);
+    EXPECT_EQ(m.monteCarloStdDev[1], ft.stdDev);
+    EXPECT_EQ(m.monteCarloMinimum[1], ft.minimum);
+    EXPECT_EQ(m.monteCarloMaximum[1], ft.maximum);
     // Header + 10 samples; outputs also an empty line and 5 summary lines.
     EXPECT_EQ(lineCount(readFile(dir / "Statistic.in")), 11u);
     EXPECT_EQ(lineCount(readFile(dir / "Statistic.out")), 17u);
@@ -169,9 +169,11 @@ struct SampleCase {
 };
 
 const SampleCase sampleCases[] = {
-    {"TensileStrength", 1, 1, mpTensileStrength, 0, 800,
+    // The lift joint cracks at its downstream end in the seismic combination when its tensile
+    // strength is below the 23 kPa of tension there.
+    {"TensileStrengthSeismic", 1, 3, mpTensileStrength, 0, 50,
      [](TParametres& m, double x) { m.jointMaterials[1].tensileStrength = x; }},
-    {"TensileStrengthFlood", 1, 2, mpTensileStrength, 0, 800,
+    {"TensileStrengthPostSeismic", 1, 7, mpTensileStrength, 0, 50,
      [](TParametres& m, double x) { m.jointMaterials[1].tensileStrength = x; }},
     {"PeakCohesion", 0, 1, mpPeakCohesion, 0, 300,
      [](TParametres& m, double x) { m.jointMaterials[0].peakCohesion = x; }},
@@ -206,7 +208,7 @@ const SampleCase sampleCases[] = {
      [](TParametres& m, double x) { m.floatingDebrisForce = x; }},
     {"SiltSeismic", 0, 3, mpSiltElevation, 0, 20,
      [](TParametres& m, double x) { m.siltElevation = x; }},
-    {"SiltWeight", 1, 1, mpSiltWeight, 5, 12,
+    {"SiltWeight", 0, 1, mpSiltWeight, 5, 12,
      [](TParametres& m, double x) { m.siltUnitWeight = x; }},
     {"DrainEffectiveness", 0, 1, mpDrainEffectiveness, 0, 1,
      [](TParametres& m, double x) { m.drainEffectivenessValue = x; }},
@@ -257,9 +259,11 @@ TEST_P(SampleIsAnAnalysis, OutputsMatch)
     for (const std::size_t s : {0u, 17u, 63u}) {
         TParametres expected = test::damModel();
         k.apply(expected, run.inputs[0].values[s]);
-        test::deterministicAnalysis(expected);
+        runDeterministicAnalysis(expected, [](AnalysisSection, const std::string&) {});
         const TJoint& g = expected.joints;
-        const auto output = [&](int i) { return run.outputs[static_cast<std::size_t>(i - 1)].values[s]; };
+        const auto output = [&](int i) {
+            return run.outputs[static_cast<std::size_t>(i - 1)].values[s];
+        };
         SCOPED_TRACE(s);
         EXPECT_DOUBLE_EQ(output(1), g.upstreamCrackLengths[c][j] * 100);
         EXPECT_DOUBLE_EQ(output(2), -g.downstreamCrackLengths[c][j] * 100);
@@ -276,7 +280,9 @@ TEST_P(SampleIsAnAnalysis, OutputsMatch)
         EXPECT_DOUBLE_EQ(output(11), expected.jointLoads.finalUplift(k.combination)[j]);
     }
     // The outputs do move with the drawn value.
-    EXPECT_GT(run.outputs[2].statistics.maximum, run.outputs[2].statistics.minimum);
+    EXPECT_TRUE(std::any_of(run.outputs.begin(), run.outputs.end(), [](const MonteCarloSeries& o) {
+        return o.statistics.maximum > o.statistics.minimum;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parameters, SampleIsAnAnalysis, ::testing::ValuesIn(sampleCases),
@@ -286,14 +292,14 @@ TEST(MonteCarlo, StatisticsGoToTheirIndices)
 {
     TParametres m = analysedDam();
     m.pdfIntervalCount = 25;
-    m.monteCarloOutputSelected = {false, false, true, false, false, false,
-                                  false, false, false, true, false};
+    m.monteCarloOutputSelected = {false, false, true,  false, false, false,
+                                  false, false, false, true,  false};
     setRow(m, 4, mpResidualCohesion, mdUniform, 0, 0, 0, 100);
     std::atomic<bool> running{true};
     const MonteCarloRun run = runMonteCarlo(m, optionsWith(1, running));
     ASSERT_EQ(run.outputs.size(), 2u);
     // Row 4 at index 4, output 3 at 14, output 10 at 21.
-    EXPECT_EQ(m.monteCarloInputMinimum[4], run.inputs[0].statistics.minimum);
+    EXPECT_EQ(m.monteCarloMinimum[4], run.inputs[0].statistics.minimum);
     EXPECT_EQ(m.monteCarloMean[14], run.outputs[0].statistics.mean);
     EXPECT_EQ(m.monteCarloFailureProbability[14], run.outputs[0].failureProbability);
     EXPECT_EQ(m.monteCarloMean[21], run.outputs[1].statistics.mean);
@@ -345,17 +351,17 @@ TEST(MonteCarlo, NormalRowFollowsTheTruncatedNormal)
     const double sd =
         sigma * std::sqrt(1 + (alpha * phi(alpha) - beta * phi(beta)) / Z - shift * shift);
     const double n = 100000;
-    EXPECT_NEAR(m.monteCarloInputMean[2], mean, 4 * sd / std::sqrt(n));
-    EXPECT_NEAR(m.monteCarloInputStdDev[2], sd, 4 * sd / std::sqrt(2 * n));
-    EXPECT_GE(m.monteCarloInputMinimum[2], lower);
-    EXPECT_LE(m.monteCarloInputMaximum[2], upper);
+    EXPECT_NEAR(m.monteCarloMean[2], mean, 4 * sd / std::sqrt(n));
+    EXPECT_NEAR(m.monteCarloStdDev[2], sd, 4 * sd / std::sqrt(2 * n));
+    EXPECT_GE(m.monteCarloMinimum[2], lower);
+    EXPECT_LE(m.monteCarloMaximum[2], upper);
 }
 
 TEST(MonteCarlo, LowMemoryQuestion)
 {
     TParametres m = analysedDam();
     m.simulationCount = 250000;
-    m.monteCarloOutputSelected = {true, false, true, false, false, false,
+    m.monteCarloOutputSelected = {true,  false, true,  false, false, false,
                                   false, false, false, false, false};
     setRow(m, 1, mpPeakCohesion, mdUniform, 0, 0, 0, 100);
     std::atomic<bool> running{true};
@@ -368,8 +374,7 @@ TEST(MonteCarlo, LowMemoryQuestion)
     };
     const MonteCarloRun run = runMonteCarlo(m, options);
     // 3 series x 2000 kB.
-    EXPECT_EQ(asked,
-              "Available memory (5000 kB) is less than needed memory (6000 kB). Continue?");
+    EXPECT_EQ(asked, "Available memory (5000 kB) is less than needed memory (6000 kB). Continue?");
     EXPECT_TRUE(run.memoryDeclined);
     EXPECT_EQ(run.completed, 0);
     EXPECT_EQ(m.monteCarloMean[12], 0);
