@@ -6,6 +6,7 @@
 #include "analysis/joint_stresses.h"
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
+#include "seismic/pseudo_dynamic.h"
 #include "seismic/pseudo_static.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void recomputeJointLoads(TParametres& model, int joint, const RecomputeMarks& ma
         computeMassInertia(model, joint);
         computeReservoirHydrodynamics(model, joint, model.inclinedFaceCorrection);
         computeSiltHydrodynamics(model, joint);
+        computePseudoDynamic(model, PseudoDynamicVariant::stress, joint);
+        computePseudoDynamic(model, PseudoDynamicVariant::stability, joint);
     }
 }
 
