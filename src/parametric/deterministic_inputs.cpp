@@ -1,7 +1,5 @@
 #include "parametric/deterministic_inputs.h"
 
-#include <cmath>
-
 namespace kelvo {
 
 namespace {
@@ -27,12 +25,12 @@ void forEachSavedValue(Model& model, Saved& saved, Copy copy)
     copy(model.verticalAccelerationOnHydrostatic, saved.verticalAccelerationOnHydrostatic);
     copy(model.drainEffectivenessValue, saved.drainEffectivenessValue);
     copy(model.floatingDebrisForce, saved.floatingDebrisForce);
-    copy(model.peakHorizontalAcceleration, saved.peakHorizontalAcceleration);
-    copy(model.peakVerticalAcceleration, saved.peakVerticalAcceleration);
-    copy(model.peakSpectralAcceleration, saved.peakSpectralAcceleration);
-    copy(model.sustainedHorizontalAcceleration, saved.sustainedHorizontalAcceleration);
-    copy(model.sustainedVerticalAcceleration, saved.sustainedVerticalAcceleration);
-    copy(model.sustainedSpectralAcceleration, saved.sustainedSpectralAcceleration);
+    copy(model.peakHorizontalAcceleration, saved.accelerations.peakHorizontal);
+    copy(model.peakVerticalAcceleration, saved.accelerations.peakVertical);
+    copy(model.peakSpectralAcceleration, saved.accelerations.peakSpectral);
+    copy(model.sustainedHorizontalAcceleration, saved.accelerations.sustainedHorizontal);
+    copy(model.sustainedVerticalAcceleration, saved.accelerations.sustainedVertical);
+    copy(model.sustainedSpectralAcceleration, saved.accelerations.sustainedSpectral);
     copy(model.sampledFloodIncrease, saved.sampledFloodIncrease);
 }
 
@@ -55,33 +53,6 @@ void restoreDeterministicInputs(TParametres& model, const DeterministicInputs& s
     forEachSavedValue(model, saved, [](auto& to, const auto& from) { to = from; });
     if (saved.lastForce)
         model.forces.items.back() = *saved.lastForce;
-}
-
-void setLastForceMagnitude(TParametres& model, const DeterministicInputs& saved, double magnitude)
-{
-    if (!saved.lastForce || model.forces.items.empty())
-        return;
-    const TAppliedForce& f = *saved.lastForce;
-    const double deterministic = std::hypot(f.horizontalForce, f.verticalForce);
-    if (deterministic == 0)
-        return;
-    TAppliedForce& last = model.forces.items.back();
-    last.horizontalForce = magnitude * f.horizontalForce / deterministic;
-    last.verticalForce = magnitude * f.verticalForce / deterministic;
-}
-
-void setPeakHorizontalAcceleration(TParametres& model, const DeterministicInputs& saved,
-                                   double hpga)
-{
-    model.peakHorizontalAcceleration = hpga;
-    if (saved.peakHorizontalAcceleration == 0)
-        return;
-    const double ratio = hpga / saved.peakHorizontalAcceleration;
-    model.peakVerticalAcceleration = saved.peakVerticalAcceleration * ratio;
-    model.peakSpectralAcceleration = saved.peakSpectralAcceleration * ratio;
-    model.sustainedHorizontalAcceleration = saved.sustainedHorizontalAcceleration * ratio;
-    model.sustainedVerticalAcceleration = saved.sustainedVerticalAcceleration * ratio;
-    model.sustainedSpectralAcceleration = saved.sustainedSpectralAcceleration * ratio;
 }
 
 } // namespace kelvo

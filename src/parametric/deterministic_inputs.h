@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/parametres.h"
+#include "parametric/parametric_inputs.h"
 
 #include <optional>
 
@@ -30,12 +31,7 @@ struct DeterministicInputs {
     bool verticalAccelerationOnHydrostatic = false;
     double drainEffectivenessValue = 0;
     double floatingDebrisForce = 0;
-    double peakHorizontalAcceleration = 0;
-    double peakVerticalAcceleration = 0;
-    double peakSpectralAcceleration = 0;
-    double sustainedHorizontalAcceleration = 0;
-    double sustainedVerticalAcceleration = 0;
-    double sustainedSpectralAcceleration = 0;
+    SeismicAccelerations accelerations;
     std::optional<TAppliedForce> lastForce; // none without applied forces
     double sampledFloodIncrease = 0;
 };
@@ -45,15 +41,5 @@ DeterministicInputs saveDeterministicInputs(const TParametres& model, int joint)
 
 // Writes them back.
 void restoreDeterministicInputs(TParametres& model, const DeterministicInputs& saved);
-
-// Gives the last applied force the magnitude `magnitude` along the direction of its
-// deterministic value. A deterministic force of zero has no direction and stays zero.
-void setLastForceMagnitude(TParametres& model, const DeterministicInputs& saved, double magnitude);
-
-// Sets the horizontal peak ground acceleration to `hpga` and scales the five other seismic
-// accelerations by hpga over its deterministic value. When that value is zero there is no
-// ratio: the five keep their deterministic values.
-void setPeakHorizontalAcceleration(TParametres& model, const DeterministicInputs& saved,
-                                   double hpga);
 
 } // namespace kelvo

@@ -6,8 +6,7 @@
 #include "analysis/joint_stresses.h"
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
-#include "seismic/pseudo_dynamic.h"
-#include "seismic/pseudo_static.h"
+#include "parametric/joint_seismic_loads.h"
 
 #include <algorithm>
 
@@ -45,14 +44,8 @@ void recomputeJointLoads(TParametres& model, int joint, const RecomputeMarks& ma
     }
     if (marks.appliedForces)
         computeAppliedForces(model, joint);
-    if (marks.seismicLoads) {
-        computeDamInertia(model, joint);
-        computeMassInertia(model, joint);
-        computeReservoirHydrodynamics(model, joint, model.inclinedFaceCorrection);
-        computeSiltHydrodynamics(model, joint);
-        computePseudoDynamic(model, PseudoDynamicVariant::stress, joint);
-        computePseudoDynamic(model, PseudoDynamicVariant::stability, joint);
-    }
+    if (marks.seismicLoads)
+        computeJointSeismicLoads(model, joint);
 }
 
 bool CombinationChain::contains(int combination) const

@@ -6,12 +6,13 @@
 #include "parametric/joint_state.h"
 #include "parametric/monte_carlo_files.h"
 #include "parametric/monte_carlo_marks.h"
-#include "parametric/monte_carlo_outputs.h"
 #include "parametric/monte_carlo_parameters.h"
 #include "parametric/monte_carlo_setup.h"
+#include "parametric/parametric_outputs.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -83,7 +84,7 @@ class SampleWorker {
             recomputeStressesAndSafety(model_, plan_.joint, plan_.combination);
         for (std::size_t o = 0; o < plan_.outputs.size(); ++o)
             outputs[o].values[s] =
-                monteCarloOutput(model_, plan_.joint, plan_.combination, plan_.outputs[o]);
+                parametricOutput(model_, plan_.combination, plan_.joint, plan_.outputs[o]);
     }
 
   private:
@@ -98,7 +99,7 @@ class SampleScheduler {
   public:
     SampleScheduler(int total, const MonteCarloOptions& options)
         : total_(total), done_(static_cast<std::size_t>(total), 0), options_(options),
-          step_(std::max(1, total / 100)), lastReport_(now())
+          step_(std::max(1, total / 100)), start_(now()), lastReport_(start_)
     {
     }
 
@@ -166,13 +167,16 @@ class SampleScheduler {
             return;
         reported_ = completed;
         lastReport_ = t;
-        options_.progress(completed, total_);
+        const double percent = 100.0 * completed / total_;
+        options_.progress({completed, total_, static_cast<int>(std::nearbyint(percent)),
+                           static_cast<double>(t - start_) * 1e-9});
     }
 
     const int total_;
     std::vector<char> done_;
     const MonteCarloOptions& options_;
     const int step_;
+    const std::int64_t start_;
     std::atomic<int> next_{0};
     std::atomic<int> completed_{0};
     std::atomic<bool> failed_{false};

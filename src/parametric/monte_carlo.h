@@ -3,6 +3,7 @@
 #include "model/parametres.h"
 #include "parametric/continue_analysis.h"
 #include "parametric/monte_carlo_statistics.h"
+#include "parametric/parametric_progress.h"
 #include "parametric/sample_random.h"
 
 #include <atomic>
@@ -21,10 +22,10 @@ struct MonteCarloOptions {
     std::uint64_t seed = defaultMonteCarloSeed;
     // Polled before every sample; the run stops when it is cleared.
     const std::atomic<bool>* running = &continueAnalysis;
-    // Called with the number of samples computed so far and the number asked for: at least at
-    // every hundredth of the run and every 100 ms, and at the end. Calls never overlap, but
-    // with several threads they come from the worker threads.
-    std::function<void(int completed, int total)> progress;
+    // Hears of the samples computed so far: whenever their count enters a new hundredth of the
+    // run, 100 ms after the last report, and at the end. Calls never overlap, but with several
+    // threads they come from the worker threads.
+    ParametricProgressCallback progress;
     // Asked, with its message, when the samples need more memory than is available: true to
     // continue (OK), false to skip the simulation (Cancel). Without it the run continues.
     std::function<bool(const std::string& message)> confirmLowMemory;

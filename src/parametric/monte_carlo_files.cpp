@@ -1,6 +1,7 @@
 #include "parametric/monte_carlo_files.h"
 
 #include "parametric/monte_carlo_setup.h"
+#include "parametric/scientific_field.h"
 
 #include <array>
 #include <cstdio>
@@ -38,6 +39,12 @@ constexpr std::array<std::string_view, 11> outputPdfLabels = {
     "Uplift SF  PDF     CDF     ", "max comp.  PDF     CDF     ", "Max tens.  PDF     CDF     ",
     "Resultant  PDF     CDF     ", "F. Uplift  PDF     CDF     "};
 
+// A sampled value or a statistic in the value files.
+std::string sampleField(double value)
+{
+    return formatScientificField(value, 8);
+}
+
 template <std::size_t N>
 std::string header(std::span<const MonteCarloSeries> series,
                    const std::array<std::string_view, N>& labels)
@@ -55,7 +62,7 @@ std::string sampleLines(std::span<const MonteCarloSeries> series)
     std::string text;
     for (std::size_t s = 0; s < count; ++s) {
         for (const MonteCarloSeries& x : series)
-            text += formatSampleValue(x.values[s]);
+            text += sampleField(x.values[s]);
         text += '\n';
     }
     return text;
@@ -66,7 +73,7 @@ std::string summaryLine(std::span<const MonteCarloSeries> series,
 {
     std::string text;
     for (const MonteCarloSeries& s : series)
-        text += formatSampleValue(value(s));
+        text += sampleField(value(s));
     return text + '\n';
 }
 
@@ -103,18 +110,6 @@ void writeFile(const std::string& name, const std::string& text)
 }
 
 } // namespace
-
-std::string formatSampleValue(double value)
-{
-    char text[40];
-    if (value > 0)
-        std::snprintf(text, sizeof text, "%.8E ", value);
-    else if (value < 0)
-        std::snprintf(text, sizeof text, "%.7E ", value);
-    else
-        return "0.0            ";
-    return text;
-}
 
 std::string inputValuesText(std::span<const MonteCarloSeries> inputs)
 {

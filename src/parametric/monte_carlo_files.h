@@ -15,13 +15,10 @@ class EMonteCarloFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One sampled value as written in the value files, 15 characters: "0.00000000E+00 " for a
-// positive value, "-0.0000000E+00 " for a negative one, "0.0" and 12 spaces for zero.
-std::string formatSampleValue(double value);
-
 // The four texts, from the input series (codes: parameters 1..14, in row order) and the output
 // series (codes: outputs 1..11, in output order), with the density over `intervals` intervals.
-// Sample values: a header of the 15-character labels, then one line per sample.
+// Sample values: a header of the 15-character labels, then one line per sample, each value in a
+// scientific field of 8 decimals (15 characters).
 std::string inputValuesText(std::span<const MonteCarloSeries> inputs);
 // The same for the outputs, followed by an empty line and the lines of the means, standard
 // deviations, minima, maxima and failure probabilities.

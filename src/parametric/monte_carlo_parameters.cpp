@@ -2,7 +2,6 @@
 
 #include "parametric/monte_carlo_setup.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,17 +15,6 @@ double frictionAngle(double coefficient)
 }
 
 } // namespace
-
-double downstreamLevelFor(const TParametres& model, const DeterministicInputs& saved,
-                          double upstream)
-{
-    const double crest = model.crestElevation;
-    const double overtopping = std::max(saved.upstreamNormalLevel - crest, 0.0);
-    const double tailwater =
-        std::max(saved.downstreamNormalLevel - model.downstreamFoundationElevation, 0.0);
-    const double ratio = overtopping > 0 ? tailwater / overtopping : 1;
-    return saved.downstreamNormalLevel + ratio * std::max(upstream - crest, 0.0);
-}
 
 void applyDrawnValue(TParametres& model, const DeterministicInputs& saved, int parameter, double x)
 {
@@ -49,7 +37,9 @@ void applyDrawnValue(TParametres& model, const DeterministicInputs& saved, int p
         break;
     case mpNormalLevel:
         model.upstreamNormalLevel = x;
-        model.downstreamNormalLevel = downstreamLevelFor(model, saved, x);
+        model.downstreamNormalLevel =
+            raisedDownstreamLevel(saved.upstreamNormalLevel, saved.downstreamNormalLevel,
+                                  model.crestElevation, model.downstreamFoundationElevation, x);
         break;
     case mpFloodIncrease:
         model.sampledFloodIncrease = x;
@@ -72,10 +62,11 @@ void applyDrawnValue(TParametres& model, const DeterministicInputs& saved, int p
         model.iceLoad = x;
         break;
     case mpLastForce:
-        setLastForceMagnitude(model, saved, x);
+        if (saved.lastForce)
+            setLastAppliedForceMagnitude(model, *saved.lastForce, x);
         break;
     case mpPeakAcceleration:
-        setPeakHorizontalAcceleration(model, saved, x);
+        setPeakHorizontalAcceleration(model, saved.accelerations, x);
         break;
     default:
         break;

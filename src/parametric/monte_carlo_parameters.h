@@ -9,7 +9,7 @@ namespace kelvo {
 // deterministic inputs are `saved`:
 // - strengths of the analysed joint's material: tensile strength, peak and residual cohesion
 //   = x; peak and residual friction angle = atan(x) in degrees (x is a friction coefficient);
-// - normal upstream level = x, the downstream level raised by the rule of downstreamLevelFor;
+// - normal upstream level = x, the downstream level raised by raisedDownstreamLevel;
 // - flood increase: sampledFloodIncrease = x, the upstream flood level back to the normal level
 //   and the downstream flood level to its deterministic value, from which the static loads
 //   move them;
@@ -17,12 +17,5 @@ namespace kelvo {
 // - last applied force: magnitude x along its deterministic direction;
 // - horizontal peak ground acceleration = x, the other accelerations scaled with it.
 void applyDrawnValue(TParametres& model, const DeterministicInputs& saved, int parameter, double x);
-
-// The downstream level that goes with an upstream level `upstream`: with the deterministic
-// overtopping o0 = max(Z0 - G, 0) and tailwater depth d0 = max(D0 - I, 0), the ratio is 0
-// when the crest is overtopped without tailwater, d0 / o0 when both exist and 1 without
-// overtopping; the level is D0 + ratio x max(upstream - G, 0).
-double downstreamLevelFor(const TParametres& model, const DeterministicInputs& saved,
-                          double upstream);
 
 } // namespace kelvo

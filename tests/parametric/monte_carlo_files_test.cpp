@@ -5,18 +5,6 @@
 namespace kelvo {
 namespace {
 
-TEST(MonteCarloFiles, SampleValueFormat)
-{
-    const std::pair<double, const char*> cases[] = {
-        {123.456, "1.23456000E+02 "},    {-0.5, "-5.0000000E-01 "},
-        {0.0, "0.0            "},        {-0.0, "0.0            "},
-        {1e-120, "1.00000000E-120 "},    {2.0 / 3.0, "6.66666667E-01 "},
-        {-2.0 / 3.0, "-6.6666667E-01 "},
-    };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(formatSampleValue(value), text) << value;
-}
-
 MonteCarloSeries series(int code, std::vector<double> values, int intervals)
 {
     MonteCarloSeries s;

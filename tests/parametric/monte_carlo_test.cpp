@@ -70,10 +70,13 @@ TEST(MonteCarlo, StopAfterTenSamplesKeepsTen)
     std::atomic<bool> running{true};
     MonteCarloOptions options = optionsWith(1, running);
     std::vector<int> reports;
-    options.progress = [&](int completed, int total) {
-        reports.push_back(completed);
-        EXPECT_EQ(total, 1000);
-        if (completed >= 10)
+    options.progress = [&](const ParametricProgress& p) {
+        reports.push_back(p.completed);
+        EXPECT_EQ(p.total, 1000);
+        if (p.completed == 10) {
+            EXPECT_EQ(p.percent, 1);
+        }
+        if (p.completed >= 10)
             running = false;
     };
     const MonteCarloRun run = runMonteCarlo(m, options);
@@ -388,7 +391,7 @@ TEST(MonteCarlo, ProgressAtEveryHundredth)
     std::atomic<bool> running{true};
     MonteCarloOptions options = optionsWith(2, running);
     std::vector<int> reports;
-    options.progress = [&](int completed, int) { reports.push_back(completed); };
+    options.progress = [&](const ParametricProgress& p) { reports.push_back(p.completed); };
     runMonteCarlo(m, options);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), 3000);
