@@ -4,6 +4,7 @@
 // one and two threads.
 
 #include "parametric/monte_carlo.h"
+#include "../tests/parametric/dam_fixture.h"
 #include "analysis/analysis_driver.h"
 #include "model/model_json.h"
 #include "parametric/monte_carlo_setup.h"
@@ -16,10 +17,11 @@ namespace {
 
 using namespace kelvo;
 
+// The bundled example when it is there, otherwise the dam of the Monte-Carlo tests.
 TParametres exampleDam()
 {
     std::ifstream file(KELVO_SOURCE_DIR "/examples/metric-dam.json");
-    TParametres m = modelFromJson(nlohmann::ordered_json::parse(file));
+    TParametres m = file ? modelFromJson(nlohmann::ordered_json::parse(file)) : test::damModel();
     runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
     m.simulationCount = 250000;
     m.probabilisticJoint = 0;

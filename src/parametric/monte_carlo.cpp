@@ -117,7 +117,8 @@ class SampleScheduler {
                         return;
                     worker.run(s, inputs, outputs);
                     done_[static_cast<std::size_t>(s)] = 1;
-                    report(completed_.fetch_add(1) + 1);
+                    if (options_.progress)
+                        report(completed_.fetch_add(1) + 1);
                 }
             }
         } catch (...) {
@@ -152,8 +153,6 @@ class SampleScheduler {
     // or 100 ms after the last report; a count below one already reported is not reported.
     void report(int completed)
     {
-        if (!options_.progress)
-            return;
         constexpr std::int64_t interval = 100'000'000; // 100 ms
         const std::int64_t t = now();
         const auto due = [&] {
@@ -177,9 +176,10 @@ class SampleScheduler {
     const MonteCarloOptions& options_;
     const int step_;
     const std::int64_t start_;
-    std::atomic<int> next_{0};
-    std::atomic<int> completed_{0};
-    std::atomic<bool> failed_{false};
+    // The counters every thread writes, each on its own cache line.
+    alignas(64) std::atomic<int> next_{0};
+    alignas(64) std::atomic<int> completed_{0};
+    alignas(64) std::atomic<bool> failed_{false};
     std::atomic<std::int64_t> lastReport_;
     std::atomic<int> reported_{0};
     std::mutex mutex_;

@@ -114,6 +114,24 @@ inline TParametres damModel()
     return m;
 }
 
+// The same dam whose seismic #1 combination uses the pseudo-dynamic loads.
+inline TParametres pseudoDynamicDam()
+{
+    TParametres m = damModel();
+    m.setFlag(sfPseudoDynamic);
+    m.pseudoDynamicDefined = true;
+    m.seismic1PseudoDynamic = true;
+    m.peakSpectralAcceleration = 0.5;
+    m.sustainedSpectralAcceleration = 0.25;
+    TCombinationFactors& f = m.combinationFactors;
+    for (auto* a : {&f.damInertiaHFactors(), &f.damInertiaVFactors(),
+                    &f.damInertiaHSustainedFactors(), &f.damInertiaVSustainedFactors()})
+        (*a)[2] = (*a)[3] = 0;
+    f.pseudoDynamicHFactors()[2] = f.pseudoDynamicVFactors()[2] = 1;
+    f.pseudoDynamicHSustainedFactors()[3] = f.pseudoDynamicVSustainedFactors()[3] = 1;
+    return m;
+}
+
 inline TParametres analysedDam()
 {
     TParametres m = damModel();

@@ -169,7 +169,25 @@ struct SampleCase {
     int parameter;
     double lower, upper;
     ApplyValue apply;
+    bool pseudoDynamic = false; // the seismic combination uses the pseudo-dynamic method
 };
+
+// No deterministic overtopping (47 < G = 50): the tailwater (4) rises by the overtopping.
+void raiseNormalLevel(TParametres& m, double x)
+{
+    m.upstreamNormalLevel = x;
+    m.downstreamNormalLevel = 4 + std::max(x - 50, 0.0);
+}
+
+void scaleAccelerations(TParametres& m, double x)
+{
+    const double ratio = x / m.peakHorizontalAcceleration;
+    m.peakHorizontalAcceleration = x;
+    for (double* a : {&m.peakVerticalAcceleration, &m.peakSpectralAcceleration,
+                      &m.sustainedHorizontalAcceleration, &m.sustainedVerticalAcceleration,
+                      &m.sustainedSpectralAcceleration})
+        *a *= ratio;
+}
 
 const SampleCase sampleCases[] = {
     // The lift joint cracks at its downstream end in the seismic combination when its tensile
@@ -188,17 +206,8 @@ const SampleCase sampleCases[] = {
      [](TParametres& m, double x) {
          m.jointMaterials[0].residualFrictionAngle = std::atan(x) * 180 / M_PI;
      }},
-    // No deterministic overtopping (47 < G = 50): the tailwater (4) rises by the overtopping.
-    {"NormalLevel", 0, 1, mpNormalLevel, 40, 54,
-     [](TParametres& m, double x) {
-         m.upstreamNormalLevel = x;
-         m.downstreamNormalLevel = 4 + std::max(x - 50, 0.0);
-     }},
-    {"NormalLevelSeismic", 0, 3, mpNormalLevel, 40, 54,
-     [](TParametres& m, double x) {
-         m.upstreamNormalLevel = x;
-         m.downstreamNormalLevel = 4 + std::max(x - 50, 0.0);
-     }},
+    {"NormalLevel", 0, 1, mpNormalLevel, 40, 54, raiseNormalLevel},
+    {"NormalLevelSeismic", 0, 3, mpNormalLevel, 40, 54, raiseNormalLevel},
     // The flood level is the normal level (47) plus x; the reset levels show no overtopping, so
     // the flood tailwater (7) rises by the whole new overtopping.
     {"FloodIncrease", 0, 2, mpFloodIncrease, 0, 6,
@@ -222,21 +231,12 @@ const SampleCase sampleCases[] = {
          m.forces.items[0].horizontalForce = x * 150 / 170;
          m.forces.items[0].verticalForce = x * -80 / 170;
      }},
-    // Every acceleration scales with HPGA / 0.2.
-    {"PeakAcceleration", 1, 3, mpPeakAcceleration, 0.05, 0.5,
-     [](TParametres& m, double x) {
-         m.peakHorizontalAcceleration = x;
-         m.peakVerticalAcceleration = 0.12 * x / 0.2;
-         m.sustainedHorizontalAcceleration = 0.1 * x / 0.2;
-         m.sustainedVerticalAcceleration = 0.06 * x / 0.2;
-     }},
-    {"PeakAccelerationPostSeismic", 0, 7, mpPeakAcceleration, 0.05, 0.5,
-     [](TParametres& m, double x) {
-         m.peakHorizontalAcceleration = x;
-         m.peakVerticalAcceleration = 0.12 * x / 0.2;
-         m.sustainedHorizontalAcceleration = 0.1 * x / 0.2;
-         m.sustainedVerticalAcceleration = 0.06 * x / 0.2;
-     }},
+    // Every acceleration scales with HPGA over its deterministic 0.2.
+    {"PeakAcceleration", 1, 3, mpPeakAcceleration, 0.05, 0.5, scaleAccelerations},
+    {"PeakAccelerationPostSeismic", 0, 7, mpPeakAcceleration, 0.05, 0.5, scaleAccelerations},
+    {"PeakAccelerationPseudoDynamic", 0, 3, mpPeakAcceleration, 0.05, 0.5, scaleAccelerations,
+     true},
+    {"NormalLevelPseudoDynamic", 1, 3, mpNormalLevel, 40, 54, raiseNormalLevel, true},
 };
 
 class SampleIsAnAnalysis : public ::testing::TestWithParam<SampleCase> {};
@@ -246,7 +246,11 @@ class SampleIsAnAnalysis : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleIsAnAnalysis, OutputsMatch)
 {
     const SampleCase& k = GetParam();
-    TParametres m = analysedDam();
+    const auto model = [&] {
+        return k.pseudoDynamic ? test::pseudoDynamicDam() : test::damModel();
+    };
+    TParametres m = model();
+    runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
     m.simulationCount = 64;
     m.probabilisticJoint = k.joint;
     m.probabilisticCombination = k.combination;
@@ -260,7 +264,7 @@ TEST_P(SampleIsAnAnalysis, OutputsMatch)
     const std::size_t stability = seismic ? c + 1 : c;
     const auto j = static_cast<std::size_t>(k.joint);
     for (const std::size_t s : {0u, 17u, 63u}) {
-        TParametres expected = test::damModel();
+        TParametres expected = model();
         k.apply(expected, run.inputs[0].values[s]);
         runDeterministicAnalysis(expected, [](AnalysisSection, const std::string&) {});
         const TJoint& g = expected.joints;
