@@ -125,11 +125,13 @@ TEST(MonteCarlo, SameSeedSameFilesWhateverTheThreads)
     EXPECT_NE(files[0][0], files[2][0]);
 }
 
-// Every per-joint array (loads, cracks, uplift, stresses, resultants, safety factors) and
-// every input keeps its deterministic value; only the Monte-Carlo results change.
+// Every per-joint array (loads, cracks, uplift, stresses, resultants, safety factors), every
+// value the pseudo-dynamic analysis stores and every input keep their deterministic values;
+// only the Monte-Carlo results change.
 TEST(MonteCarlo, ModelKeepsItsDeterministicResults)
 {
-    TParametres m = analysedDam();
+    TParametres m = test::pseudoDynamicDam();
+    runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
     setRow(m, 1, mpNormalLevel, mdUniform, 0, 0, 44, 53);
     setRow(m, 2, mpFloodIncrease, mdUniform, 0, 0, 0, 5);
     setRow(m, 3, mpSiltElevation, mdUniform, 0, 0, 2, 15);
@@ -156,6 +158,12 @@ TEST(MonteCarlo, ModelKeepsItsDeterministicResults)
     EXPECT_EQ(m.drainEfficiency.effectiveness, before.drainEfficiency.effectiveness);
     EXPECT_EQ(modelToJson(m), modelToJson(before));
     EXPECT_EQ(m.sampledFloodIncrease, before.sampledFloodIncrease);
+    for (double TParametres::*stored :
+         {&TParametres::fundamentalPeriod, &TParametres::periodWithInteraction,
+          &TParametres::dampingWithInteraction, &TParametres::generalizedMassWithReservoir,
+          &TParametres::excitationFactorWithReservoir, &TParametres::hydrodynamicForceCoefficient,
+          &TParametres::reservoirDepth})
+        EXPECT_EQ(m.*stored, before.*stored);
     EXPECT_NE(m.monteCarloMean, before.monteCarloMean);
 }
 
