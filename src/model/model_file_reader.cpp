@@ -1,0 +1,222 @@
+#include "model/model_file.h"
+#include "model/model_file_fields.h"
+#include "model/model_file_layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace kelvo {
+
+namespace fs = std::filesystem;
+
+const char* modelFileMessage(ModelFileFailure failure)
+{
+    switch (failure) {
+    case ModelFileFailure::alreadyOpen:
+        return "file already opened!";
+    case ModelFileFailure::unsupportedVersion:
+        return "KELVO is unable to load the file";
+    case ModelFileFailure::wrongFormat:
+        return "Wrong file format!";
+    case ModelFileFailure::invalidFormat:
+        break;
+    }
+    return "Invalide file format - Error on open!";
+}
+
+ModelFileError::ModelFileError(ModelFileFailure failure)
+    : std::runtime_error(modelFileMessage(failure)), failure_(failure)
+{
+}
+
+namespace {
+
+// The version stamp decides which blocks a file holds; each part is compared on its own.
+struct FileVersion {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint16_t release = 0;
+    std::uint16_t build = 0;
+
+    bool hasShearStrengthMethod() const { return major >= 1 && minor >= 1; }
+    bool hasPreCracks() const { return major > 1 || minor >= 2; }
+    bool hasDrainRecord() const { return major > 1 || minor >= 3; }
+    bool hasProbabilisticSettings() const { return major > 1 || minor >= 4; }
+    bool hasIncrementalSettings() const
+    {
+        return (major == 1 && minor == 4 && release >= 2) || major > 1 || minor > 4;
+    }
+    bool hasOldMaterials() const { return major == 1 && minor <= 4 && release <= 2; }
+};
+
+constexpr double metresPerFoot = 0.3048;
+
+// The number of records that `count` (plus `extra`) announces, refused before anything is
+// allocated for them when it is negative or when the rest of the file cannot hold them.
+std::size_t checkedCount(const ByteReader& in, std::int32_t count, std::int64_t extra,
+                         std::size_t recordSize)
+{
+    const std::int64_t records = count + extra;
+    if (count < 0 || static_cast<std::uint64_t>(records) * recordSize > in.remaining())
+        throw ModelFileError(ModelFileFailure::invalidFormat);
+    return static_cast<std::size_t>(records);
+}
+
+// Joint 0 always follows the section dimensions: from the heel (0, A) to the toe (L1, B).
+void rebuildBaseJointFromDimensions(TParametres& m)
+{
+    TJoint& joints = m.joints;
+    const double rise = m.toeElevation - m.heelElevation;
+    joints.elevation[0] = m.heelElevation;
+    joints.upstreamY[0] = m.heelElevation;
+    joints.upstreamX[0] = 0;
+    joints.downstreamX[0] = m.baseLength;
+    joints.downstreamY[0] = m.toeElevation;
+    joints.length[0] = std::hypot(m.baseLength, rise);
+    joints.angle[0] = std::atan2(rise, m.baseLength) * 180 / std::numbers::pi;
+    joints.materialIndex[0] = 0;
+}
+
+TParametres readModel(std::span<const std::uint8_t> bytes)
+{
+    ByteReader in(bytes);
+    FieldReader io(in);
+
+    FileVersion version;
+    io.field(version.major);
+    io.field(version.minor);
+    io.field(version.release);
+    io.field(version.build);
+    if (version.major < 1)
+        throw ModelFileError(ModelFileFailure::unsupportedVersion);
+
+    // Blocks an older file lacks keep the values of a new model.
+    TParametres m;
+    initNewModel(m);
+
+    layout::header(io, m);
+    m.masses.items.resize(checkedCount(in, m.massCount, 0, layout::massRecordSize));
+    for (TConcentratedMass& mass : m.masses.items)
+        layout::massRecord(io, mass);
+    m.masses.count = m.massCount;
+
+    layout::blocksAfterMasses(io, m);
+    io.field(m.stateFlags);
+
+    const std::size_t jointCount = checkedCount(in, m.liftJointCount, 1, layout::jointRecordSize);
+    allocateJointArrays(m, m.liftJointCount);
+    for (std::size_t j = 0; j < jointCount; ++j)
+        layout::jointRecord(io, m.joints, j);
+
+    const bool oldMaterials = version.hasOldMaterials();
+    const std::size_t materialSize =
+        oldMaterials ? layout::oldMaterialRecordSize : layout::materialRecordSize;
+    m.jointMaterials.assign(checkedCount(in, m.materialCount, 1, materialSize), TJointMaterial{});
+    for (TJointMaterial& material : m.jointMaterials) {
+        layout::materialRecord(io, material, !oldMaterials);
+        if (oldMaterials) {
+            material.peakCohesionStress = material.legacyCohesionStress;
+            material.residualCohesionStress = 0;
+            material.peakStrengthModel = 0;
+            material.residualStrengthModel = 0;
+        }
+    }
+
+    layout::reservoirBlock(io, m);
+    m.forces.items.resize(checkedCount(in, m.forceCount, 0, layout::forceRecordSize));
+    for (TAppliedForce& force : m.forces.items)
+        layout::forceRecord(io, force);
+    m.forces.count = m.forceCount;
+
+    layout::blocksAfterForces(io, m);
+    m.shearStrengthMethod = 0;
+    if (version.hasShearStrengthMethod())
+        io.field(m.shearStrengthMethod);
+
+    resizePreCracks(m, m.liftJointCount);
+    if (version.hasPreCracks())
+        for (std::size_t j = 0; j < jointCount; ++j)
+            layout::preCrackRecord(io, m.preCracks, j);
+
+    if (version.hasDrainRecord()) {
+        layout::drainRecord(io, m.drainEfficiency);
+    } else if (m.imperialUnits) {
+        m.drainEfficiency.drainDiameter /= metresPerFoot;
+        m.drainEfficiency.drainSpacing /= metresPerFoot;
+    }
+
+    if (version.hasProbabilisticSettings()) {
+        layout::probabilisticBlock(io, m);
+        for (int i = 0; i < probabilisticRowCount; ++i) {
+            if (m.probabilisticDistribution[i] != layout::userDefinedDistribution)
+                continue;
+            std::int32_t count = 0;
+            io.field(count);
+            auto& points = m.userDefinedPdf.points[i];
+            points.resize(checkedCount(in, count, 0, layout::pdfPointSize));
+            m.userDefinedPdf.pointCounts[i] = count;
+            for (double& point : points)
+                io.field(point);
+        }
+        layout::floatingDebrisBlock(io, m);
+        if (version.hasIncrementalSettings())
+            layout::incrementalBlock(io, m);
+    }
+
+    m.versionMajor = programVersionMajor;
+    m.versionMinor = programVersionMinor;
+    m.versionRelease = programVersionRelease;
+    m.versionBuild = programVersionBuild;
+    m.setFlag(sfAnalysed, false);
+    m.drainEfficiency.effectiveness.assign(jointCount, 0.0);
+    rebuildBaseJointFromDimensions(m);
+    return m;
+}
+
+// A file name in a form where two names of the same file compare equal, case aside.
+std::string comparableFileName(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    std::string name = (error ? path : absolute).lexically_normal().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+} // namespace
+
+TParametres readModelBytes(std::span<const std::uint8_t> bytes)
+{
+    try {
+        return readModel(bytes);
+    } catch (const ModelFileError&) {
+        throw;
+    } catch (const EndOfData&) {
+        throw ModelFileError(ModelFileFailure::wrongFormat);
+    } catch (const std::exception&) {
+        throw ModelFileError(ModelFileFailure::invalidFormat);
+    }
+}
+
+TParametres readModelFile(const fs::path& path, std::span<const fs::path> openFiles)
+{
+    const std::string name = comparableFileName(path);
+    for (const fs::path& open : openFiles)
+        if (comparableFileName(open) == name)
+            throw ModelFileError(ModelFileFailure::alreadyOpen);
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw ModelFileError(ModelFileFailure::wrongFormat);
+    // A read error ends the bytes early, which the reader reports as a file that ends early.
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    return readModelBytes(bytes);
+}
+
+} // namespace kelvo
