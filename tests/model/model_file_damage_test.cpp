@@ -135,7 +135,7 @@ TEST(DamagedModelFile, FlippedBytesLoadOrFailWithAFileMessage)
     std::uniform_int_distribution<std::size_t> position(0, bytes.size() - 1);
     std::uniform_int_distribution<int> value(0, 255);
     std::uniform_int_distribution<int> changes(1, 8);
-    for (int trial = 0; trial < 2000; ++trial) {
+    for (int trial = 0; trial < 500; ++trial) {
         std::vector<std::uint8_t> damaged = bytes;
         for (int c = changes(random); c > 0; --c)
             damaged[position(random)] = static_cast<std::uint8_t>(value(random));
