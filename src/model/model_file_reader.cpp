@@ -1,13 +1,13 @@
+#include "geometry/joint_geometry.h"
 #include "model/model_file.h"
 #include "model/model_file_fields.h"
 #include "model/model_file_layout.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 
 namespace kelvo {
 
@@ -53,8 +53,6 @@ struct FileVersion {
     bool hasOldMaterials() const { return major == 1 && minor <= 4 && release <= 2; }
 };
 
-constexpr double metresPerFoot = 0.3048;
-
 // The number of records that `count` (plus `extra`) announces, refused before anything is
 // allocated for them when it is negative or when the rest of the file cannot hold them.
 std::size_t checkedCount(const ByteReader& in, std::int32_t count, std::int64_t extra,
@@ -66,19 +64,15 @@ std::size_t checkedCount(const ByteReader& in, std::int32_t count, std::int64_t 
     return static_cast<std::size_t>(records);
 }
 
-// Joint 0 always follows the section dimensions: from the heel (0, A) to the toe (L1, B).
-void rebuildBaseJointFromDimensions(TParametres& m)
+// A counted list (the masses, the applied forces): `count` records of `recordSize` bytes.
+template <typename List, typename ReadRecord>
+void readList(FieldReader& io, std::int32_t count, std::size_t recordSize, List& list,
+              ReadRecord readRecord)
 {
-    TJoint& joints = m.joints;
-    const double rise = m.toeElevation - m.heelElevation;
-    joints.elevation[0] = m.heelElevation;
-    joints.upstreamY[0] = m.heelElevation;
-    joints.upstreamX[0] = 0;
-    joints.downstreamX[0] = m.baseLength;
-    joints.downstreamY[0] = m.toeElevation;
-    joints.length[0] = std::hypot(m.baseLength, rise);
-    joints.angle[0] = std::atan2(rise, m.baseLength) * 180 / std::numbers::pi;
-    joints.materialIndex[0] = 0;
+    list.items.resize(checkedCount(io.bytes(), count, 0, recordSize));
+    for (auto& item : list.items)
+        readRecord(io, item);
+    list.count = count;
 }
 
 TParametres readModel(std::span<const std::uint8_t> bytes)
@@ -99,10 +93,8 @@ TParametres readModel(std::span<const std::uint8_t> bytes)
     initNewModel(m);
 
     layout::header(io, m);
-    m.masses.items.resize(checkedCount(in, m.massCount, 0, layout::massRecordSize));
-    for (TConcentratedMass& mass : m.masses.items)
-        layout::massRecord(io, mass);
-    m.masses.count = m.massCount;
+    readList(io, m.massCount, layout::massRecordSize, m.masses,
+             [](FieldReader& r, TConcentratedMass& mass) { layout::massRecord(r, mass); });
 
     layout::blocksAfterMasses(io, m);
     io.field(m.stateFlags);
@@ -127,10 +119,8 @@ TParametres readModel(std::span<const std::uint8_t> bytes)
     }
 
     layout::reservoirBlock(io, m);
-    m.forces.items.resize(checkedCount(in, m.forceCount, 0, layout::forceRecordSize));
-    for (TAppliedForce& force : m.forces.items)
-        layout::forceRecord(io, force);
-    m.forces.count = m.forceCount;
+    readList(io, m.forceCount, layout::forceRecordSize, m.forces,
+             [](FieldReader& r, TAppliedForce& force) { layout::forceRecord(r, force); });
 
     layout::blocksAfterForces(io, m);
     m.shearStrengthMethod = 0;
@@ -173,7 +163,7 @@ TParametres readModel(std::span<const std::uint8_t> bytes)
     m.versionBuild = programVersionBuild;
     m.setFlag(sfAnalysed, false);
     m.drainEfficiency.effectiveness.assign(jointCount, 0.0);
-    rebuildBaseJointFromDimensions(m);
+    rebuildBaseJoint(m);
     return m;
 }
 

@@ -4,26 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <random>
 
 namespace kelvo {
 namespace {
 
+using test::readFailure;
 using test::sampleModel;
 namespace sample = test::sample;
-
-// The failure the reader reports for `bytes`, or nothing when it loads a model. Any exception
-// other than ModelFileError escapes and fails the test.
-std::optional<ModelFileFailure> readFailure(const std::vector<std::uint8_t>& bytes)
-{
-    try {
-        readModelBytes(bytes);
-        return std::nullopt;
-    } catch (const ModelFileError& e) {
-        return e.failure();
-    }
-}
 
 TEST(DamagedModelFile, TruncatedFileEndsEarly)
 {
@@ -32,13 +20,7 @@ TEST(DamagedModelFile, TruncatedFileEndsEarly)
                                      sample::cracking + 10, sample::end - 1}) {
         SCOPED_TRACE(length);
         const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + length);
-        try {
-            readModelBytes(cut);
-            FAIL() << "a truncated file was read";
-        } catch (const ModelFileError& e) {
-            EXPECT_EQ(e.failure(), ModelFileFailure::wrongFormat);
-            EXPECT_STREQ(e.what(), "Wrong file format!");
-        }
+        EXPECT_EQ(readFailure(cut), ModelFileFailure::wrongFormat);
     }
 }
 
@@ -84,13 +66,7 @@ TEST(DamagedModelFile, CountsTheFileCannotHoldAreRefused)
         SCOPED_TRACE(::testing::Message() << "count " << count << " at " << offset);
         std::vector<std::uint8_t> damaged = bytes;
         test::putInt32(damaged, offset, count);
-        try {
-            readModelBytes(damaged);
-            FAIL() << "the file was read";
-        } catch (const ModelFileError& e) {
-            EXPECT_EQ(e.failure(), ModelFileFailure::invalidFormat);
-            EXPECT_STREQ(e.what(), "Invalide file format - Error on open!");
-        }
+        EXPECT_EQ(readFailure(damaged), ModelFileFailure::invalidFormat);
     }
 }
 

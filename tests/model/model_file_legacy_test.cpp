@@ -161,13 +161,7 @@ TEST(OlderFiles, VersionZeroIsRefused)
 {
     std::vector<std::uint8_t> bytes = writeModelBytes(sampleModel());
     test::putUint16(bytes, 0, 0);
-    try {
-        readModelBytes(bytes);
-        FAIL() << "a version 0 file was read";
-    } catch (const ModelFileError& e) {
-        EXPECT_EQ(e.failure(), ModelFileFailure::unsupportedVersion);
-        EXPECT_STREQ(e.what(), "KELVO is unable to load the file");
-    }
+    EXPECT_EQ(test::readFailure(bytes), ModelFileFailure::unsupportedVersion);
 }
 
 } // namespace

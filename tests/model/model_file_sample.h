@@ -3,10 +3,12 @@
 // A small model with every kind of list and a value other than the default in the fields
 // the model-file tests look at, and helpers that decode the file's little-endian bytes.
 
+#include "model/model_file.h"
 #include "model/parametres.h"
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,18 @@ inline TParametres sampleModel()
     m.incrementalStepCount = 22;
     m.incrementalFileName = "steps.out";
     return m;
+}
+
+// The failure the reader reports for `bytes`, or nothing when it loads a model. Any exception
+// other than ModelFileError escapes to the test.
+inline std::optional<ModelFileFailure> readFailure(const std::vector<std::uint8_t>& bytes)
+{
+    try {
+        readModelBytes(bytes);
+        return std::nullopt;
+    } catch (const ModelFileError& e) {
+        return e.failure();
+    }
 }
 
 // Little-endian decoding of the file bytes, independent of the program's own reader.

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <numbers>
+#include <optional>
 #include <variant>
 
 #include <sys/resource.h>
@@ -476,29 +476,44 @@ TEST_F(ModelFileOnDisk, SavingThroughASymbolicLinkKeepsTheLink)
     EXPECT_EQ(contents(target), writeModelBytes(sampleModel()));
 }
 
+// What the reader reports for a file that is already open or cannot be opened.
+std::optional<ModelFileFailure> fileFailure(const std::filesystem::path& path,
+                                            std::span<const std::filesystem::path> open)
+{
+    try {
+        readModelFile(path, open);
+        return std::nullopt;
+    } catch (const ModelFileError& e) {
+        return e.failure();
+    }
+}
+
 TEST_F(ModelFileOnDisk, FileAlreadyOpenIsRefusedWhateverTheCase)
 {
     const auto path = folder / "Dam.dam";
     writeModelFile(sampleModel(), path);
     const std::vector<std::filesystem::path> open = {folder / "other.dam",
                                                      folder / "sub" / ".." / "DAM.DAM"};
-    try {
-        readModelFile(path, open);
-        FAIL() << "the file was read";
-    } catch (const ModelFileError& e) {
-        EXPECT_EQ(e.failure(), ModelFileFailure::alreadyOpen);
-        EXPECT_STREQ(e.what(), "file already opened!");
-    }
-    EXPECT_NO_THROW(readModelFile(path, std::span(open).first(1)));
+    EXPECT_EQ(fileFailure(path, open), ModelFileFailure::alreadyOpen);
+    EXPECT_EQ(fileFailure(path, std::span(open).first(1)), std::nullopt);
 }
 
 TEST_F(ModelFileOnDisk, MissingFileIsAWrongFormat)
 {
-    try {
-        readModelFile(folder / "none.dam");
-        FAIL() << "a missing file was read";
-    } catch (const ModelFileError& e) {
-        EXPECT_STREQ(e.what(), "Wrong file format!");
+    EXPECT_EQ(fileFailure(folder / "none.dam", {}), ModelFileFailure::wrongFormat);
+}
+
+TEST(ModelFile, FailureMessages)
+{
+    const std::vector<std::pair<ModelFileFailure, const char*>> messages = {
+        {ModelFileFailure::alreadyOpen, "file already opened!"},
+        {ModelFileFailure::unsupportedVersion, "KELVO is unable to load the file"},
+        {ModelFileFailure::wrongFormat, "Wrong file format!"},
+        {ModelFileFailure::invalidFormat, "Invalide file format - Error on open!"},
+    };
+    for (const auto& [failure, message] : messages) {
+        EXPECT_STREQ(ModelFileError(failure).what(), message);
+        EXPECT_EQ(ModelFileError(failure).failure(), failure);
     }
 }
 
