@@ -54,14 +54,8 @@ struct TCombinationFactors {
     std::array<CombinationFactorArray, arrayCount> arrays{};
 
 #define KELVO_DECLARE_COMBINATION_FACTOR(name, index)                                              \
-    CombinationFactorArray& name()                                                                 \
-    {                                                                                              \
-        return arrays[index];                                                                      \
-    }                                                                                              \
-    const CombinationFactorArray& name() const                                                     \
-    {                                                                                              \
-        return arrays[index];                                                                      \
-    }
+    CombinationFactorArray& name() { return arrays[index]; }                                       \
+    const CombinationFactorArray& name() const { return arrays[index]; }
     KELVO_COMBINATION_FACTOR_ARRAYS(KELVO_DECLARE_COMBINATION_FACTOR)
 #undef KELVO_DECLARE_COMBINATION_FACTOR
 };

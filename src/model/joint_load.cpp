@@ -28,9 +28,6 @@ std::string_view jointLoadName(int index)
     return names.at(static_cast<std::size_t>(index));
 }
 
-bool isPerJointLoad(int index)
-{
-    return index < 67 || index > 101;
-}
+bool isPerJointLoad(int index) { return index < 67 || index > 101; }
 
 } // namespace kelvo

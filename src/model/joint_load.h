@@ -162,22 +162,13 @@ struct Tjointload {
     std::array<std::vector<double>, arrayCount> arrays;
 
 #define KELVO_DECLARE_JOINT_LOAD(name, index)                                                      \
-    std::vector<double>& name()                                                                    \
-    {                                                                                              \
-        return arrays[index];                                                                      \
-    }                                                                                              \
-    const std::vector<double>& name() const                                                        \
-    {                                                                                              \
-        return arrays[index];                                                                      \
-    }
+    std::vector<double>& name() { return arrays[index]; }                                          \
+    const std::vector<double>& name() const { return arrays[index]; }
     KELVO_JOINT_LOAD_ARRAYS(KELVO_DECLARE_JOINT_LOAD)
 #undef KELVO_DECLARE_JOINT_LOAD
 
 #define KELVO_DECLARE_JOINT_LOAD_COMBINATION(name, firstIndex)                                     \
-    std::vector<double>& name(int combination)                                                     \
-    {                                                                                              \
-        return arrays[firstIndex + combination - 1];                                               \
-    }                                                                                              \
+    std::vector<double>& name(int combination) { return arrays[firstIndex + combination - 1]; }    \
     const std::vector<double>& name(int combination) const                                         \
     {                                                                                              \
         return arrays[firstIndex + combination - 1];                                               \

@@ -30,10 +30,7 @@ constexpr int incrementalKindCount = 7;
 constexpr int allJoints = -1;
 
 // Index of uplift diagram point p (0..7) of combination c (1..7) in a TPressureArray.
-constexpr int upliftPointIndex(int point, int combination)
-{
-    return 7 * point + combination - 1;
-}
+constexpr int upliftPointIndex(int point, int combination) { return 7 * point + combination - 1; }
 
 enum class TClosedCrack : std::uint8_t { ccNone, ccUp, ccDown };
 

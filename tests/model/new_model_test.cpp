@@ -32,10 +32,10 @@ TEST(NewModel, OutputSelections)
 {
     TParametres model;
     initNewModel(model);
-    const std::array<bool, 11> monteCarlo{true, false, true,  true,  true, true,
+    const std::array<bool, 11> monteCarlo{true, false, true, true, true, true,
                                           true, false, false, false, false};
     EXPECT_EQ(model.monteCarloOutputSelected, monteCarlo);
-    const std::array<bool, 10> incremental{true,  false, true,  true,  false,
+    const std::array<bool, 10> incremental{true, false, true, true, false,
                                            false, false, false, false, false};
     EXPECT_EQ(model.incrementalOutputSelected, incremental);
 }
