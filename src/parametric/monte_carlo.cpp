@@ -103,11 +103,13 @@ class SampleScheduler {
     {
     }
 
-    // Runs samples on `worker` until none is left, the run is stopped or a thread failed.
-    void work(SampleWorker& worker, std::vector<MonteCarloSeries>& inputs,
+    // Runs samples on a worker of its own until none is left, the run is stopped or a thread
+    // failed. An error is kept for rethrowError, so that it never leaves a thread.
+    void work(const TParametres& model, const RunPlan& plan, std::vector<MonteCarloSeries>& inputs,
               std::vector<MonteCarloSeries>& outputs)
     {
         try {
+            SampleWorker worker(model, plan);
             for (;;) {
                 const int first = next_.fetch_add(blockSize);
                 if (first >= total_)
@@ -201,10 +203,7 @@ int runSamples(const TParametres& model, const RunPlan& plan, int total,
                std::vector<MonteCarloSeries>& outputs)
 {
     SampleScheduler scheduler(total, options);
-    const auto work = [&] {
-        SampleWorker worker(model, plan);
-        scheduler.work(worker, inputs, outputs);
-    };
+    const auto work = [&] { scheduler.work(model, plan, inputs, outputs); };
     std::vector<std::jthread> threads;
     for (int t = 1; t < threadCount(options, total); ++t)
         threads.emplace_back(work);

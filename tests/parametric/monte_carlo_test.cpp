@@ -4,6 +4,7 @@
 #include "model/model_json.h"
 #include "model/per_joint_arrays.h"
 #include "parametric/monte_carlo_setup.h"
+#include "seismic/pseudo_static.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,25 @@ TEST(MonteCarlo, NormalRowFollowsTheTruncatedNormal)
     EXPECT_NEAR(m.monteCarloStdDev[2], sd, 4 * sd / std::sqrt(2 * n));
     EXPECT_GE(m.monteCarloMinimum[2], lower);
     EXPECT_LE(m.monteCarloMaximum[2], upper);
+}
+
+// With the compressibility correction, a period of 0.14 s allows a reservoir depth below
+// 1000 x 0.14 / sqrt(7.75) = 50.3 m: the deterministic 47 m passes, levels drawn up to 54 m do
+// not. The error of a sample leaves the run (from whichever thread met it) and the model keeps
+// its earlier statistics.
+TEST(MonteCarlo, ErrorOfASampleEndsTheRun)
+{
+    TParametres m = test::damModel();
+    m.waterCompressibility = true;
+    m.accelerogramPeriod = 0.14;
+    runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
+    m.probabilisticCombination = 3;
+    setRow(m, 1, mpNormalLevel, mdUniform, 0, 0, 40, 54);
+    m.monteCarloMean.fill(7);
+    std::atomic<bool> running{true};
+    EXPECT_THROW(runMonteCarlo(m, optionsWith(2, running)), ECompressibilityError);
+    EXPECT_TRUE(std::all_of(m.monteCarloMean.begin(), m.monteCarloMean.end(),
+                            [](double v) { return v == 7; }));
 }
 
 TEST(MonteCarlo, LowMemoryQuestion)
