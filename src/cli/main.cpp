@@ -1,11 +1,28 @@
-#include "model/parametres.h"
+#include "cli/convert_command.h"
+#include "cli/exit_status.h"
+#include "cli/info_command.h"
+#include "cli/model_files.h"
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <iostream>
+
 int main(int argc, char** argv)
 {
-    CLI::App app{"Kelvo: stability analysis of concrete gravity dams"};
+    using namespace kelvo::cli;
+    CLI::App app{"Kelvo: stability analysis of concrete gravity dams", "kelvo-cli"};
     app.require_subcommand(1);
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    addInfoCommand(app);
+    addConvertCommand(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help ends parsing with status 0; every other parse error is wrong usage.
+        return app.exit(e) == 0 ? exitDone : exitUsage;
+    } catch (const ModelFileAccessError& e) {
+        std::cerr << "kelvo-cli: " << e.what() << '\n';
+        return exitFileError;
+    }
+    return exitDone;
 }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -362,44 +363,28 @@ class JsonReader {
 
 // ---- The fields of the JSON form, in the order of the record
 
-template <typename Io> void describeCombination(Io& io, TCombinationUsual& c)
+// The three kinds of combination record share their first factors; the usual one lists the
+// post-tensioning before the applied forces, the others after.
+template <typename Io, typename Combination> void describeCombination(Io& io, Combination& c)
 {
+    constexpr bool usual = std::is_same_v<Combination, TCombinationUsual>;
     io.value("enabled", c.enabled);
     io.value("deadLoad", c.deadLoad);
     io.value("upstreamWater", c.upstreamWater);
     io.value("downstreamWater", c.downstreamWater);
     io.value("uplift", c.uplift);
     io.value("silt", c.silt);
-    io.value("postTension", c.postTension);
+    if constexpr (usual)
+        io.value("postTension", c.postTension);
     io.value("appliedForces", c.appliedForces);
-    io.value("ice", c.ice);
-}
-
-template <typename Io> void describeCombination(Io& io, TCombinationFlood& c)
-{
-    io.value("enabled", c.enabled);
-    io.value("deadLoad", c.deadLoad);
-    io.value("upstreamWater", c.upstreamWater);
-    io.value("downstreamWater", c.downstreamWater);
-    io.value("uplift", c.uplift);
-    io.value("silt", c.silt);
-    io.value("appliedForces", c.appliedForces);
-    io.value("postTension", c.postTension);
-}
-
-template <typename Io> void describeCombination(Io& io, TCombinationSeismic& c)
-{
-    io.value("enabled", c.enabled);
-    io.value("deadLoad", c.deadLoad);
-    io.value("upstreamWater", c.upstreamWater);
-    io.value("downstreamWater", c.downstreamWater);
-    io.value("uplift", c.uplift);
-    io.value("silt", c.silt);
-    io.value("appliedForces", c.appliedForces);
-    io.value("postTension", c.postTension);
-    io.value("ice", c.ice);
-    io.value("horizontalSeismic", c.horizontalSeismic);
-    io.value("verticalSeismic", c.verticalSeismic);
+    if constexpr (!usual)
+        io.value("postTension", c.postTension);
+    if constexpr (requires { c.ice; })
+        io.value("ice", c.ice);
+    if constexpr (requires { c.horizontalSeismic; }) {
+        io.value("horizontalSeismic", c.horizontalSeismic);
+        io.value("verticalSeismic", c.verticalSeismic);
+    }
 }
 
 template <typename Io> void describeJoint(Io& io, TJoint& joints, std::size_t j)

@@ -1,0 +1,125 @@
+#include "cli/model_files.h"
+
+#include "model/file_replace.h"
+#include "model/model_file.h"
+#include "model/model_json.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kelvo::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class ModelFormat { dam, json };
+
+std::optional<ModelFormat> formatOf(const fs::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".dam")
+        return ModelFormat::dam;
+    if (extension == ".json")
+        return ModelFormat::json;
+    return std::nullopt;
+}
+
+const char* const extensionRule = "a model file name ends in .dam or .json";
+
+ModelFormat requireFormat(const fs::path& path)
+{
+    const std::optional<ModelFormat> format = formatOf(path);
+    if (!format)
+        throw CLI::ValidationError(path.string(), extensionRule);
+    return *format;
+}
+
+[[noreturn]] void failOn(const fs::path& path, const std::string& what)
+{
+    throw ModelFileAccessError(path.string() + ": " + what);
+}
+
+// A file that cannot be opened or read gets the message of a model file that cannot be read,
+// followed by the system's reason.
+std::vector<std::uint8_t> readBytes(const fs::path& path)
+{
+    const std::string unreadable = modelFileMessage(ModelFileFailure::wrongFormat);
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        failOn(path,
+               unreadable + " (" + std::make_error_code(std::errc::is_a_directory).message() + ")");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        failOn(path, unreadable + " (" + std::generic_category().message(errno) + ")");
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    if (in.bad())
+        failOn(path, unreadable);
+    return bytes;
+}
+
+TParametres readJson(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    try {
+        return modelFromJson(nlohmann::ordered_json::parse(bytes.begin(), bytes.end()));
+    } catch (const nlohmann::ordered_json::parse_error& e) {
+        // nlohmann's messages start with a bracketed identifier that means nothing to a user.
+        const std::string message = e.what();
+        const auto start = message.find("] ");
+        failOn(path, start == std::string::npos ? message : message.substr(start + 2));
+    } catch (const ModelJsonError& e) {
+        failOn(path, e.what());
+    }
+}
+
+} // namespace
+
+CLI::Validator modelFileExtension()
+{
+    return CLI::Validator(
+        [](const std::string& name) {
+            return formatOf(name) ? std::string() : name + ": " + extensionRule;
+        },
+        "MODEL.dam|MODEL.json");
+}
+
+TParametres readModel(const fs::path& path)
+{
+    const ModelFormat format = requireFormat(path);
+    const std::vector<std::uint8_t> bytes = readBytes(path);
+    if (format == ModelFormat::json)
+        return readJson(path, bytes);
+    try {
+        return readModelBytes(bytes);
+    } catch (const ModelFileError& e) {
+        failOn(path, e.what());
+    }
+}
+
+void writeModel(const fs::path& path, const TParametres& model)
+{
+    const ModelFormat format = requireFormat(path);
+    try {
+        if (format == ModelFormat::dam) {
+            writeModelFile(model, path);
+            return;
+        }
+        const std::string text = modelToJson(model).dump(2) + "\n";
+        replaceFileContents(path,
+                            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    } catch (const FileWriteError& e) {
+        throw ModelFileAccessError(e.what());
+    }
+}
+
+} // namespace kelvo::cli

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string quoted(const std::string& argument)
+{
+    std::string text = "'";
+    for (char c : argument)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+class Cli : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("kelvo-cli-test-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path temp(const std::string& name) const { return dir_ / name; }
+
+    Run run(const std::vector<std::string>& arguments) const
+    {
+        std::string command = quoted(KELVO_CLI_PATH);
+        for (const std::string& argument : arguments)
+            command += " " + quoted(argument);
+        const fs::path out = dir_ / "stdout.txt";
+        const fs::path err = dir_ / "stderr.txt";
+        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    }
+
+  private:
+    fs::path dir_;
+};
+
+const std::string examples = std::string(KELVO_SOURCE_DIR) + "/examples/";
+
+struct Usage {
+    const char* what;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const Usage& usage, std::ostream* os)
+{
+    *os << usage.what;
+}
+
+class CliUsage : public Cli, public testing::WithParamInterface<Usage> {};
+
+TEST_P(CliUsage, IsWrongUsage)
+{
+    const Run result = run(GetParam().arguments);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_FALSE(result.err.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliUsage,
+    testing::Values(Usage{"no command", {}}, Usage{"unknown command", {"analyse", "a.dam"}},
+                    Usage{"info without a model", {"info"}},
+                    Usage{"info of a file that is not a model", {"info", "model.txt"}},
+                    Usage{"info of two models", {"info", "a.dam", "b.dam"}},
+                    Usage{"convert without output", {"convert", "a.dam"}},
+                    Usage{"convert to a text file", {"convert", "a.dam", "a.txt"}},
+                    Usage{"convert to unknown units",
+                          {"convert", "a.dam", "b.json", "--units", "furlongs"}},
+                    Usage{"unknown option", {"info", "--verbose", "a.dam"}}));
+
+TEST_F(Cli, HelpOnEveryCommand)
+{
+    const Run top = run({"--help"});
+    EXPECT_EQ(top.status, 0);
+    EXPECT_THAT(top.out, HasSubstr("info"));
+    EXPECT_THAT(top.out, HasSubstr("convert"));
+    const Run info = run({"info", "--help"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_THAT(info.out, HasSubstr("MODEL"));
+    const Run convert = run({"convert", "--help"});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_THAT(convert.out, HasSubstr("--units"));
+}
+
+TEST_F(Cli, MissingFileIsAFileError)
+{
+    for (const char* name : {"missing.dam", "missing.json"}) {
+        const Run result = run({"info", temp(name).string()});
+        EXPECT_EQ(result.status, 3) << name;
+        EXPECT_THAT(result.err, HasSubstr(std::string(name) + ": Wrong file format!"));
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST_F(Cli, TruncatedModelFileIsAFileError)
+{
+    const fs::path truncated = temp("truncated.dam");
+    std::ofstream(truncated, std::ios::binary)
+        << readText(examples + "metric-dam.dam").substr(0, 500);
+    const Run result = run({"info", truncated.string()});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_THAT(result.err, HasSubstr("truncated.dam: Wrong file format!"));
+}
+
+TEST_F(Cli, JsonErrorsNameTheFileAndTheField)
+{
+    const fs::path misspelt = temp("misspelt.json");
+    std::ofstream(misspelt) << R"({"joints": [{}, {"elevation": 5, "angel": 1}]})";
+    const Run wrongField = run({"info", misspelt.string()});
+    EXPECT_EQ(wrongField.status, 3);
+    EXPECT_THAT(wrongField.err, HasSubstr("misspelt.json: joints[1].angel: unknown field"));
+
+    const fs::path broken = temp("broken.json");
+    std::ofstream(broken) << "{\"gravity\": 9.81,\n \"damName\": }";
+    const Run syntax = run({"info", broken.string()});
+    EXPECT_EQ(syntax.status, 3);
+    EXPECT_THAT(syntax.err, HasSubstr("broken.json: parse error at line 2"));
+}
+
+// The metric example: upstream face at x = L2 = 2 above the batter top E = 120, downstream
+// slope from (9, 148) to (46.6, 101), i.e. x = 9 + 0.8 (148 - y).
+//   joint 3 at 130: from (2, 130) to (9 + 0.8 * 18 = 23.4, 130), length 21.4
+//   joint 5 at 110, on the batter from (0, 100) to (2, 120): x = 1; to (9 + 0.8 * 38 = 39.4),
+//   length 38.4
+//   base joint from (0, 100) to (46.6, 100), length 46.6
+TEST_F(Cli, InfoSummarisesTheExample)
+{
+    const Run result = run({"info", examples + "metric-dam.dam"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Example Dam, 60 m"));
+    EXPECT_THAT(result.out, HasSubstr("Metric (m, kN, kPa)"));
+    EXPECT_THAT(
+        result.out,
+        testing::ContainsRegex("\n +3 +130\\.000 +0\\.000 +2\\.000 +130\\.000 +23\\.400 +130\\.000 "
+                               "+21\\.400 +3 Cold joint\n"));
+    EXPECT_THAT(result.out,
+                testing::ContainsRegex("\n +5 +110\\.000 +0\\.000 +1\\.000 +110\\.000 "
+                                       "+39\\.400 +110\\.000 +38\\.400 +2 Lower lift\n"));
+    EXPECT_THAT(result.out, testing::ContainsRegex("\n +base +100\\.000 +0\\.000 +0\\.000 "
+                                                   "+100\\.000 +46\\.600 +100\\.000 +46\\.600 "
+                                                   "+0 Base joint\n"));
+    EXPECT_THAT(result.out, HasSubstr("Load combinations: Usual, Flood, Seismic #1 - stress"));
+    EXPECT_THAT(result.out, HasSubstr("Defined: section geometry, concentrated masses"));
+}
+
+TEST_F(Cli, ConvertRoundTripsTheExamplesByteForByte)
+{
+    for (const char* name : {"metric-dam", "imperial-dam"}) {
+        const std::string dam = examples + name + ".dam";
+        const fs::path json = temp(std::string(name) + ".json");
+        const fs::path back = temp(std::string(name) + ".dam");
+        ASSERT_EQ(run({"convert", dam, json.string()}).status, 0) << name;
+        ASSERT_EQ(run({"convert", json.string(), back.string()}).status, 0) << name;
+        EXPECT_EQ(readText(back), readText(dam)) << name;
+        // The JSON written from the .dam is the example's source, field for field.
+        EXPECT_EQ(readText(json), readText(examples + name + ".json")) << name;
+    }
+}
+
+// 46.6 m = 46.6 / 0.3048 = 152.887139... ft; converting back gives 46.6 m again (to rounding).
+TEST_F(Cli, ConvertSwitchesUnits)
+{
+    const fs::path imperial = temp("imperial.json");
+    ASSERT_EQ(
+        run({"convert", examples + "metric-dam.dam", imperial.string(), "--units", "imperial"})
+            .status,
+        0);
+    const std::string text = readText(imperial);
+    EXPECT_THAT(text, HasSubstr("\"imperialUnits\": true"));
+    EXPECT_THAT(text, HasSubstr("\"baseLength\": 152.88713910761"));
+
+    const fs::path metric = temp("metric.dam");
+    ASSERT_EQ(run({"convert", imperial.string(), metric.string(), "--units", "metric"}).status, 0);
+    const Run info = run({"info", metric.string()});
+    EXPECT_THAT(info.out, testing::ContainsRegex("L1 base length +46\\.600\n"));
+    EXPECT_THAT(info.out, HasSubstr("Metric (m, kN, kPa)"));
+}
+
+TEST_F(Cli, WriteFailureIsAFileError)
+{
+    const Run result =
+        run({"convert", examples + "metric-dam.dam", temp("no-such-folder/out.json").string()});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_THAT(result.err, HasSubstr("out.json"));
+}
+
+} // namespace
