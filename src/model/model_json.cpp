@@ -1,6 +1,7 @@
 #include "model/model_json.h"
 
 #include "geometry/joint_geometry.h"
+#include "model/ansi_text.h"
 #include "model/units.h"
 
 #include <algorithm>
@@ -244,8 +245,13 @@ class JsonReader {
             return;
         if (!json->is_string())
             fail(pathOf(name), "expected a text");
+        // Texts are counted and checked as the model file stores them, in Windows-1252.
         const auto& text = json->get_ref<const std::string&>();
-        if (text.size() > maxLength)
+        const std::string stored = utf8ToAnsi(text);
+        if (ansiToUtf8({reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()}) !=
+            text)
+            fail(pathOf(name), "holds a character that a model file cannot store");
+        if (stored.size() > maxLength)
             fail(pathOf(name), "longer than " + std::to_string(maxLength) + " characters");
         field = text;
     }

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-struct Run {
+struct CliRun {
     int status;
     std::string out;
     std::string err;
@@ -48,14 +48,15 @@ class Cli : public testing::Test {
 
     fs::path temp(const std::string& name) const { return dir_ / name; }
 
-    Run run(const std::vector<std::string>& arguments) const
+    CliRun run(const std::vector<std::string>& arguments) const
     {
         std::string command = quoted(KELVO_CLI_PATH);
         for (const std::string& argument : arguments)
-            command += " " + quoted(argument);
+            command.append(" ").append(quoted(argument));
         const fs::path out = dir_ / "stdout.txt";
         const fs::path err = dir_ / "stderr.txt";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        command.append(" >").append(quoted(out.string()));
+        command.append(" 2>").append(quoted(err.string()));
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
     }
@@ -80,7 +81,7 @@ class CliUsage : public Cli, public testing::WithParamInterface<Usage> {};
 
 TEST_P(CliUsage, IsWrongUsage)
 {
-    const Run result = run(GetParam().arguments);
+    const CliRun result = run(GetParam().arguments);
     EXPECT_EQ(result.status, 2) << result.err;
     EXPECT_FALSE(result.err.empty());
 }
@@ -99,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Cli, HelpOnEveryCommand)
 {
-    const Run top = run({"--help"});
+    const CliRun top = run({"--help"});
     EXPECT_EQ(top.status, 0);
     EXPECT_THAT(top.out, HasSubstr("info"));
     EXPECT_THAT(top.out, HasSubstr("convert"));
-    const Run info = run({"info", "--help"});
+    const CliRun info = run({"info", "--help"});
     EXPECT_EQ(info.status, 0);
     EXPECT_THAT(info.out, HasSubstr("MODEL"));
-    const Run convert = run({"convert", "--help"});
+    const CliRun convert = run({"convert", "--help"});
     EXPECT_EQ(convert.status, 0);
     EXPECT_THAT(convert.out, HasSubstr("--units"));
 }
@@ -114,7 +115,7 @@ TEST_F(Cli, HelpOnEveryCommand)
 TEST_F(Cli, MissingFileIsAFileError)
 {
     for (const char* name : {"missing.dam", "missing.json"}) {
-        const Run result = run({"info", temp(name).string()});
+        const CliRun result = run({"info", temp(name).string()});
         EXPECT_EQ(result.status, 3) << name;
         EXPECT_THAT(result.err, HasSubstr(std::string(name) + ": Wrong file format!"));
         EXPECT_TRUE(result.out.empty());
@@ -126,7 +127,7 @@ TEST_F(Cli, TruncatedModelFileIsAFileError)
     const fs::path truncated = temp("truncated.dam");
     std::ofstream(truncated, std::ios::binary)
         << readText(examples + "metric-dam.dam").substr(0, 500);
-    const Run result = run({"info", truncated.string()});
+    const CliRun result = run({"info", truncated.string()});
     EXPECT_EQ(result.status, 3);
     EXPECT_THAT(result.err, HasSubstr("truncated.dam: Wrong file format!"));
 }
@@ -135,13 +136,13 @@ TEST_F(Cli, JsonErrorsNameTheFileAndTheField)
 {
     const fs::path misspelt = temp("misspelt.json");
     std::ofstream(misspelt) << R"({"joints": [{}, {"elevation": 5, "angel": 1}]})";
-    const Run wrongField = run({"info", misspelt.string()});
+    const CliRun wrongField = run({"info", misspelt.string()});
     EXPECT_EQ(wrongField.status, 3);
     EXPECT_THAT(wrongField.err, HasSubstr("misspelt.json: joints[1].angel: unknown field"));
 
     const fs::path broken = temp("broken.json");
     std::ofstream(broken) << "{\"gravity\": 9.81,\n \"damName\": }";
-    const Run syntax = run({"info", broken.string()});
+    const CliRun syntax = run({"info", broken.string()});
     EXPECT_EQ(syntax.status, 3);
     EXPECT_THAT(syntax.err, HasSubstr("broken.json: parse error at line 2"));
 }
@@ -154,7 +155,7 @@ TEST_F(Cli, JsonErrorsNameTheFileAndTheField)
 //   base joint from (0, 100) to (46.6, 100), length 46.6
 TEST_F(Cli, InfoSummarisesTheExample)
 {
-    const Run result = run({"info", examples + "metric-dam.dam"});
+    const CliRun result = run({"info", examples + "metric-dam.dam"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("Example Dam, 60 m"));
     EXPECT_THAT(result.out, HasSubstr("Metric (m, kN, kPa)"));
@@ -200,14 +201,14 @@ TEST_F(Cli, ConvertSwitchesUnits)
 
     const fs::path metric = temp("metric.dam");
     ASSERT_EQ(run({"convert", imperial.string(), metric.string(), "--units", "metric"}).status, 0);
-    const Run info = run({"info", metric.string()});
+    const CliRun info = run({"info", metric.string()});
     EXPECT_THAT(info.out, testing::ContainsRegex("L1 base length +46\\.600\n"));
     EXPECT_THAT(info.out, HasSubstr("Metric (m, kN, kPa)"));
 }
 
 TEST_F(Cli, WriteFailureIsAFileError)
 {
-    const Run result =
+    const CliRun result =
         run({"convert", examples + "metric-dam.dam", temp("no-such-folder/out.json").string()});
     EXPECT_EQ(result.status, 3);
     EXPECT_THAT(result.err, HasSubstr("out.json"));

@@ -1,6 +1,7 @@
 #include "model/model_json.h"
 
 #include "geometry/joint_geometry.h"
+#include "model/model_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -286,6 +287,26 @@ TEST(ModelJson, WritesCountsAndNamedNesting)
     EXPECT_EQ(json["stateFlags"], Json::parse(R"(["geometry", 4, "liftJoints", "drains"])"));
 }
 
+// The model file stores every input field; a field the JSON form missed would come back with
+// its default and change the bytes.
+TEST(ModelJson, RoundTripKeepsTheModelFileBytes)
+{
+    const TParametres original = modelWithEveryField();
+    EXPECT_EQ(writeModelBytes(throughText(original)), writeModelBytes(original));
+}
+
+// Texts are measured in the characters the model file stores: "é" takes two bytes in UTF-8
+// and one in the file.
+TEST(ModelJson, TextLengthCountsStoredCharacters)
+{
+    Json json = modelToJson(modelWithEveryField());
+    std::string accents;
+    for (int i = 0; i < 80; ++i)
+        accents += "\xC3\xA9";
+    json["projectTitle"] = accents;
+    EXPECT_EQ(modelFromJson(json).projectTitle, accents);
+}
+
 TEST(ModelJson, DoublesRoundTripExactly)
 {
     TParametres model = modelWithEveryField();
@@ -445,6 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "combinationFactors.deadLoadFactor: unknown field"},
         BadModel{"title longer than 80", [](Json& j) { j["projectTitle"] = std::string(81, 'x'); },
                  "projectTitle: longer than 80 characters"},
+        BadModel{"character outside Windows-1252", [](Json& j) { j["damName"] = "Dam \u6c34"; },
+                 "damName: holds a character that a model file cannot store"},
         BadModel{"material name longer than 10",
                  [](Json& j) { j["jointMaterials"][1]["name"] = "Lift joint 1"; },
                  "jointMaterials[1].name: longer than 10 characters"},
