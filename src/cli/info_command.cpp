@@ -83,7 +83,7 @@ std::string joined(const std::vector<std::string>& items)
     std::string text;
     for (const std::string& item : items)
         text += (text.empty() ? "" : ", ") + item;
-    return text.empty() ? "nothing" : text;
+    return text.empty() ? "none" : text;
 }
 
 void printGeneral(std::ostream& out, const TParametres& m)
@@ -199,13 +199,13 @@ void printLoads(std::ostream& out, const TParametres& m)
             << " on the downstream face\n";
     out << "Concentrated masses: " << m.masses.items.size()
         << ", applied forces: " << m.forces.items.size() << '\n';
-    if (m.hasFlag(sfPseudoStatic) || m.hasFlag(sfPseudoDynamic))
-        out << "Accelerations (g): peak " << fixed(m.peakHorizontalAcceleration) << " horizontal, "
-            << fixed(m.peakVerticalAcceleration) << " vertical, "
-            << fixed(m.peakSpectralAcceleration) << " spectral; sustained "
-            << fixed(m.sustainedHorizontalAcceleration) << " horizontal, "
-            << fixed(m.sustainedVerticalAcceleration) << " vertical, "
-            << fixed(m.sustainedSpectralAcceleration) << " spectral\n";
+    if (!m.hasFlag(sfPseudoStatic) && !m.hasFlag(sfPseudoDynamic))
+        return;
+    out << "Accelerations (g): peak " << fixed(m.peakHorizontalAcceleration) << " horizontal, "
+        << fixed(m.peakVerticalAcceleration) << " vertical, " << fixed(m.peakSpectralAcceleration)
+        << " spectral; sustained " << fixed(m.sustainedHorizontalAcceleration) << " horizontal, "
+        << fixed(m.sustainedVerticalAcceleration) << " vertical, "
+        << fixed(m.sustainedSpectralAcceleration) << " spectral\n";
     const auto method = [](bool pseudoDynamic) {
         return pseudoDynamic ? "pseudo-dynamic" : "pseudo-static";
     };
