@@ -1,3 +1,4 @@
+#include "cli/analyze_command.h"
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/info_command.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     addInfoCommand(app);
     addConvertCommand(app);
+    addAnalyzeCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -23,6 +25,9 @@ int main(int argc, char** argv)
     } catch (const ModelFileAccessError& e) {
         std::cerr << "kelvo-cli: " << e.what() << '\n';
         return exitFileError;
+    } catch (const AnalysisFailure& e) {
+        std::cerr << "kelvo-cli: the analysis failed: " << e.what() << '\n';
+        return exitAnalysisFailed;
     }
     return exitDone;
 }

@@ -1,0 +1,183 @@
+#include "cli/analyze_command.h"
+
+#include "analysis/analysis_driver.h"
+#include "cli/model_files.h"
+#include "cli/progress_bar.h"
+#include "output/combination_summary.h"
+#include "output/grid_text.h"
+#include "output/parametric_summary.h"
+#include "output/results_json.h"
+#include "parametric/continue_analysis.h"
+#include "parametric/incremental_analysis.h"
+#include "parametric/incremental_file.h"
+#include "parametric/incremental_json.h"
+#include "parametric/monte_carlo_files.h"
+#include "parametric/monte_carlo_json.h"
+#include "parametric/probabilistic_step.h"
+#include "seismic/pseudo_dynamic_json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvo::cli {
+
+namespace {
+
+struct AnalyzeOptions {
+    std::string model;
+    std::string json;
+    std::string outputFolder;
+    int threads = 0;
+    std::uint64_t seed = defaultMonteCarloSeed;
+};
+
+// Prints each entry of the list of performed calculations under its section caption.
+class EntryPrinter {
+  public:
+    void operator()(AnalysisSection section, const std::string& entry)
+    {
+        if (entries.empty() || section != current_)
+            std::cout << analysisSectionCaption(section) << '\n';
+        current_ = section;
+        std::cout << "  " << entry << std::endl;
+        entries.push_back(entry);
+    }
+    std::vector<std::string> entries;
+
+  private:
+    AnalysisSection current_ = AnalysisSection::loads;
+};
+
+// The text files of the parametric analyses are written relative to the working folder: run
+// them from the model's folder (or the one given) so that they land beside the model.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path())
+    {
+        if (!folder.empty())
+            std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+};
+
+void runParametricAnalyses(TParametres& model, const AnalyzeOptions& options, EntryPrinter& printer)
+{
+    const std::filesystem::path modelFolder =
+        std::filesystem::absolute(options.model).parent_path();
+    const std::filesystem::path jsonPath =
+        options.json.empty() ? std::filesystem::path{} : std::filesystem::absolute(options.json);
+    WorkingFolder folder(
+        options.outputFolder.empty() ? modelFolder : std::filesystem::path(options.outputFolder));
+    continueAnalysis = true;
+    auto entryAdded = [&](AnalysisSection s, const std::string& e) { printer(s, e); };
+    MonteCarloOptions monteCarlo;
+    monteCarlo.threads = options.threads;
+    monteCarlo.seed = options.seed;
+    ProgressBar monteCarloBar("Monte-Carlo");
+    monteCarlo.progress = [&](const ParametricProgress& p) { monteCarloBar.show(p); };
+    runProbabilisticAnalysisStep(
+        model, monteCarlo, [](const std::string& caption) { std::cerr << caption << '\n'; },
+        entryAdded);
+    monteCarloBar.finish();
+    if (model.incrementalAnalysisEnabled) {
+        std::cerr << "Incremental Load Analysis in Progress\n";
+        ProgressBar incrementalBar("Incremental");
+        runIncrementalStage(
+            model, entryAdded, [&](const ParametricProgress& p) { incrementalBar.show(p); },
+            continueAnalysis);
+        incrementalBar.finish();
+        std::cerr << "Incremental Laod Analysis Done\n";
+    }
+}
+
+std::vector<std::string> runAll(TParametres& model, const AnalyzeOptions& options)
+{
+    EntryPrinter printer;
+    try {
+        runDeterministicAnalysis(model, std::ref(printer));
+        runParametricAnalyses(model, options, printer);
+    } catch (const EMonteCarloFileError& e) {
+        throw ModelFileAccessError(e.what());
+    } catch (const EIncrementalFileError& e) {
+        throw ModelFileAccessError(e.what());
+    } catch (const std::exception& e) {
+        throw AnalysisFailure(e.what());
+    }
+    return printer.entries;
+}
+
+void printSummaries(const TParametres& model)
+{
+    for (int c = 1; c <= combinationCount; ++c)
+        if (combinationAnalysed(model, c))
+            std::cout << '\n' << renderGridText(combinationSummary(model, c));
+    if (model.probabilisticAnalysisEnabled)
+        std::cout << '\n' << renderGridText(monteCarloSummary(model));
+    if (model.incrementalAnalysisEnabled)
+        std::cout << '\n' << renderGridText(incrementalSummary(model));
+}
+
+nlohmann::ordered_json resultsJson(const TParametres& model,
+                                   const std::vector<std::string>& entries)
+{
+    nlohmann::ordered_json results = analysisResultsToJson(model, entries);
+    results["pseudoDynamic"] = pseudoDynamicToJson(model);
+    if (model.probabilisticAnalysisEnabled)
+        results["monteCarlo"] = monteCarloResultsToJson(model);
+    if (model.incrementalAnalysisEnabled)
+        results["incremental"] = incrementalResultsToJson(model);
+    return results;
+}
+
+void writeJson(const std::string& path, const nlohmann::ordered_json& results)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << results.dump(2) << '\n';
+    out.close();
+    if (!out)
+        throw ModelFileAccessError("Cannot write the results file " + path);
+}
+
+} // namespace
+
+void addAnalyzeCommand(CLI::App& app)
+{
+    auto options = std::make_shared<AnalyzeOptions>();
+    CLI::App* analyze = app.add_subcommand(
+        "analyze", "Analyse a model: the loads of every joint, every enabled load combination, "
+                   "then the Monte-Carlo and incremental analyses the model asks for");
+    analyze->add_option("MODEL", options->model, "Model to analyse (.dam or .json)")
+        ->required()
+        ->check(modelFileExtension());
+    analyze->add_option("--json", options->json, "Write the results to this JSON file");
+    analyze
+        ->add_option("--threads", options->threads,
+                     "Worker threads of the Monte-Carlo analysis (default: every core)")
+        ->check(CLI::NonNegativeNumber);
+    analyze->add_option("--seed", options->seed,
+                        "Seed of the Monte-Carlo random numbers (default: a fixed seed)");
+    analyze
+        ->add_option("--output-folder", options->outputFolder,
+                     "Folder of the Monte-Carlo and incremental text files (default: the "
+                     "model's folder)")
+        ->check(CLI::ExistingDirectory);
+    analyze->callback([options] {
+        TParametres model = readModel(options->model);
+        const std::vector<std::string> entries = runAll(model, *options);
+        printSummaries(model);
+        if (!options->json.empty())
+            writeJson(options->json, resultsJson(model, entries));
+    });
+}
+
+} // namespace kelvo::cli

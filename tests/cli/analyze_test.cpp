@@ -1,0 +1,117 @@
+#include "cli/cli_runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+using namespace kelvo::test;
+using testing::HasSubstr;
+
+// Every number anywhere in the document is finite.
+void expectFinite(const nlohmann::json& value, const std::string& path)
+{
+    if (value.is_number()) {
+        EXPECT_TRUE(std::isfinite(value.get<double>())) << path;
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items())
+            expectFinite(item, path + "." + key);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            expectFinite(value[i], path + "[" + std::to_string(i) + "]");
+    }
+}
+
+class Analyze : public Cli, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Analyze, ExampleGivesFiniteResultsAndTheSameOutputEveryRun)
+{
+    const std::string model = examples + GetParam();
+    const CliRun first = run({"analyze", model, "--json", temp("first.json").string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const CliRun second = run({"analyze", model, "--json", temp("second.json").string()});
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(readText(temp("first.json")), readText(temp("second.json")));
+
+    EXPECT_THAT(first.out, HasSubstr("Load combinations:"));
+    EXPECT_THAT(first.out, HasSubstr("Summary of usual combination"));
+    const auto results = nlohmann::json::parse(readText(temp("first.json")));
+    EXPECT_EQ(results["entries"][0], "Geometry");
+    EXPECT_EQ(results["combinations"].size(), 7u);
+    EXPECT_GT(results["pseudoDynamic"]["fundamentalPeriod"].get<double>(), 0);
+    expectFinite(results, "results");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Analyze, testing::Values("metric-dam.dam", "imperial-dam.json"));
+
+TEST_F(Cli, AnalysisOfADegenerateSectionFails)
+{
+    std::ofstream(temp("empty.json")) << "{}";
+    const CliRun result = run({"analyze", temp("empty.json").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
+}
+
+// The metric example with a Monte-Carlo run on the peak friction of the base joint and an
+// incremental rise of the normal reservoir level, every text file asked for.
+nlohmann::json parametricModel()
+{
+    auto model = nlohmann::json::parse(readText(examples + "metric-dam.json"));
+    model["probabilisticAnalysisEnabled"] = true;
+    model["probabilisticInputActive"][0] = true;
+    model["probabilisticInputParameter"][0] = 4;
+    model["probabilisticDistribution"][0] = 1;
+    model["probabilisticMean"][0] = 1.19;
+    model["probabilisticStdDev"][0] = 0.1;
+    model["probabilisticLowerBound"][0] = 0.9;
+    model["probabilisticUpperBound"][0] = 1.5;
+    model["simulationCount"] = 2000;
+    model["probabilisticJoint"] = 0;
+    model["probabilisticCombination"] = 1;
+    model["probabilisticSaveFlags"] = {true, true, true, true};
+    model["incrementalAnalysisEnabled"] = true;
+    model["incrementalLoading"] = 1;
+    model["incrementalStart"][0] = 140;
+    model["incrementalEnd"][0] = 150;
+    model["incrementalStep"][0] = 1;
+    model["incrementalSaveToFile"] = true;
+    return model;
+}
+
+TEST_F(Cli, ParametricAnalysesGiveTheSameFilesWithOneAndTwoThreads)
+{
+    std::ofstream(temp("model.json")) << parametricModel().dump(1);
+    const std::vector<std::string> files = {"Statistic.in", "Statistic.out", "PDF_CDF.in",
+                                            "PDF_CDF.out", "Incremental.out"};
+    for (const char* threads : {"1", "2"}) {
+        fs::create_directories(temp(threads));
+        const CliRun result =
+            run({"analyze", temp("model.json").string(), "--threads", threads, "--output-folder",
+                 temp(threads).string(), "--json", temp(threads).string() + "/results.json"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_THAT(result.out, HasSubstr("Monte-Carlo simulation"));
+        EXPECT_THAT(result.out, HasSubstr("Incremental Load Analysis"));
+        for (const std::string& file : files)
+            EXPECT_TRUE(fs::exists(temp(threads) / file)) << file;
+    }
+    for (const std::string& file : files)
+        EXPECT_EQ(readText(temp("1") / file), readText(temp("2") / file)) << file;
+    const auto results = nlohmann::json::parse(readText(temp("2") / "results.json"));
+    EXPECT_EQ(results["monteCarlo"]["inputs"][0]["row"], 1);
+    EXPECT_EQ(results["incremental"]["incrementalStepCount"], 11);
+    expectFinite(results, "results");
+}
+
+TEST_F(Cli, ParametricFilesGoBesideTheModel)
+{
+    std::ofstream(temp("model.json")) << parametricModel().dump(1);
+    const CliRun result = run({"analyze", temp("model.json").string(), "--threads", "2"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(temp("Statistic.out")));
+    EXPECT_TRUE(fs::exists(temp("Incremental.out")));
+}
+
+} // namespace
