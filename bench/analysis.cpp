@@ -31,14 +31,15 @@ void fullAnalysis(benchmark::State& state)
 }
 BENCHMARK(fullAnalysis)->Unit(benchmark::kMillisecond);
 
-// The usual combination of the base joint, which cracks under the example's loads.
+// Seismic #2 (stress analysis) of the base joint, which cracks over more than half its length
+// under the example's pseudo-dynamic loads.
 void crackAnalysisOfOneJoint(benchmark::State& state)
 {
     kelvo::TParametres model = exampleModel();
     kelvo::runDeterministicAnalysis(model, [](kelvo::AnalysisSection, const std::string&) {});
     for (auto _ : state) {
-        kelvo::analyseCombination(model, 1, 0);
-        benchmark::DoNotOptimize(model.joints.upstreamCrackLengths[0][0]);
+        kelvo::analyseCombination(model, 5, 0);
+        benchmark::DoNotOptimize(model.joints.downstreamCrackLengths[4][0]);
     }
 }
 BENCHMARK(crackAnalysisOfOneJoint)->Unit(benchmark::kMicrosecond);
