@@ -20,7 +20,7 @@ struct MonteCarloOptions {
     int threads = 0;
     // The samples depend on the seed and the model only, never on the number of threads.
     std::uint64_t seed = defaultMonteCarloSeed;
-    // Polled before every sample; the run stops when it is cleared.
+    // Polled before every sample; the run stops when it is cleared. Must not be null.
     const std::atomic<bool>* running = &continueAnalysis;
     // Hears of the samples computed so far: whenever their count enters a new hundredth of the
     // run, 100 ms after the last report, and at the end. Calls never overlap, but with several
@@ -29,7 +29,8 @@ struct MonteCarloOptions {
     // Asked, with its message, when the samples need more memory than is available: true to
     // continue (OK), false to skip the simulation (Cancel). Without it the run continues.
     std::function<bool(const std::string& message)> confirmLowMemory;
-    // Available physical memory in kB; nothing when unknown (the check is then skipped).
+    // Available physical memory in kB, nothing when unknown (the check is then skipped). When
+    // empty, MemAvailable of /proc/meminfo.
     std::function<std::optional<std::int64_t>()> availableMemory;
 };
 
