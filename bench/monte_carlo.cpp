@@ -4,7 +4,6 @@
 // one and two threads.
 
 #include "parametric/monte_carlo.h"
-#include "../tests/parametric/dam_fixture.h"
 #include "analysis/analysis_driver.h"
 #include "model/model_json.h"
 #include "parametric/monte_carlo_setup.h"
@@ -17,11 +16,11 @@ namespace {
 
 using namespace kelvo;
 
-// The bundled example when it is there, otherwise the dam of the Monte-Carlo tests.
+// The bundled metric example, analysed.
 TParametres exampleDam()
 {
     std::ifstream file(KELVO_SOURCE_DIR "/examples/metric-dam.json");
-    TParametres m = file ? modelFromJson(nlohmann::ordered_json::parse(file)) : test::damModel();
+    TParametres m = modelFromJson(nlohmann::ordered_json::parse(file));
     runDeterministicAnalysis(m, [](AnalysisSection, const std::string&) {});
     m.simulationCount = 250000;
     m.probabilisticJoint = 0;
