@@ -33,6 +33,8 @@ inline TParametres modelWithSection(const SectionDims& s,
     model.crestElevation = s.g;
     model.liftJointCount = static_cast<int>(joints.size());
     allocateJointArrays(model, model.liftJointCount);
+    resizePreCracks(model, model.liftJointCount);
+    model.drainEfficiency.effectiveness.resize(model.joints.elevation.size(), 0.0);
     int j = 1;
     for (const auto& [elevation, angle] : joints) {
         model.joints.elevation[j] = elevation;
