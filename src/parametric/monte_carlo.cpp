@@ -265,7 +265,7 @@ MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options
     if (!run.memoryDeclined) {
         for (auto* group : {&run.inputs, &run.outputs})
             for (MonteCarloSeries& s : *group)
-                s.values.assign(static_cast<std::size_t>(run.requested), 0.0);
+                s.values.resize(static_cast<std::size_t>(run.requested));
         run.completed = runSamples(model, plan, run.requested, options, run.inputs, run.outputs);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parametric/uninitialised_allocator.h"
+
 #include <span>
 #include <vector>
 
@@ -29,10 +31,13 @@ std::vector<double> pdfVector(std::span<const double> values, double minimum, do
 // outputs 8 to 11 never fail. 0 for an empty series.
 double failureProbability(int output, std::span<const double> values);
 
+// The values of one series in sample order; entries not written yet are undefined.
+using SampleValues = std::vector<double, UninitialisedAllocator<double>>;
+
 // One sampled series of a run, an input row or an output, with what is derived from it.
 struct MonteCarloSeries {
-    int code = 0;               // parameter code of an input row, number (1..11) of an output
-    std::vector<double> values; // in sample order
+    int code = 0; // parameter code of an input row, number (1..11) of an output
+    SampleValues values;
     SeriesStatistics statistics;
     std::vector<double> pdf; // K + 1 densities
     double failureProbability = 0;

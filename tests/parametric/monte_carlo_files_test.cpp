@@ -5,11 +5,11 @@
 namespace kelvo {
 namespace {
 
-MonteCarloSeries series(int code, std::vector<double> values, int intervals)
+MonteCarloSeries series(int code, const std::vector<double>& values, int intervals)
 {
     MonteCarloSeries s;
     s.code = code;
-    s.values = std::move(values);
+    s.values.assign(values.begin(), values.end());
     summariseSeries(s, code >= 1 && code <= 7, intervals);
     return s;
 }
