@@ -14,6 +14,12 @@ std::string formatValue(const char* format, double value)
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), format, value);
     text.pop_back();
+    // A value that rounds to zero shows no sign: "-0.000" would read as a load in the
+    // opposite direction.
+    if (text.find_first_of("123456789") == std::string::npos) {
+        if (const auto minus = text.find('-'); minus != std::string::npos)
+            text[minus] = ' ';
+    }
     // A desktop program may have switched the C locale to the user's; the tables keep '.'.
     const std::string_view point = std::localeconv()->decimal_point;
     if (!point.empty() && point != ".") {

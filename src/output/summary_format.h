@@ -9,7 +9,8 @@
 namespace kelvo {
 
 // `value` formatted with a printf format holding one floating conversion, e.g. " %10.3f".
-// The decimal separator is always '.', whatever the C locale of the process.
+// The decimal separator is always '.', whatever the C locale of the process; a value that
+// rounds to zero is written without a minus sign, the width kept.
 std::string formatValue(const char* format, double value);
 
 // A safety factor: "%10.4f", or "    > 100" from 100 up.
