@@ -3,6 +3,8 @@
 #include "cli/model_files.h"
 #include "model/units.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -214,6 +216,60 @@ void printLoads(std::ostream& out, const TParametres& m)
         << m.postSeismicSource << '\n';
 }
 
+constexpr std::array<const char*, 14> monteCarloParameterNames = {
+    "tensile strength",   "peak cohesion",
+    "residual cohesion",  "peak friction",
+    "residual friction",  "normal level",
+    "flood increase",     "silt elevation",
+    "silt unit weight",   "drain effectiveness",
+    "floating debris",    "ice load",
+    "last applied force", "peak horizontal acceleration"};
+
+constexpr std::array<const char*, 4> distributionNames = {"uniform", "normal", "log-normal",
+                                                          "user-defined"};
+
+constexpr std::array<const char*, 7> incrementalKindNames = {
+    "normal level", "flood level", "peak horizontal acceleration", "last applied force",
+    "post-tension", "ice load",    "drain effectiveness"};
+
+template <std::size_t N> std::string nameOf(const std::array<const char*, N>& names, int oneBased)
+{
+    return oneBased >= 1 && oneBased <= static_cast<int>(N)
+               ? names[static_cast<std::size_t>(oneBased - 1)]
+               : "code " + std::to_string(oneBased);
+}
+
+std::string jointAndCombination(int joint, int combination)
+{
+    return "joint " + (joint == 0 ? std::string("base") : std::to_string(joint)) + ", " +
+           nameOf(combinationNames, combination) + " combination";
+}
+
+void printParametric(std::ostream& out, const TParametres& m)
+{
+    if (m.probabilisticAnalysisEnabled) {
+        out << "Monte-Carlo: " << m.simulationCount << " simulations, "
+            << jointAndCombination(m.probabilisticJoint, m.probabilisticCombination) << '\n';
+        for (std::size_t k = 0; k < m.probabilisticInputActive.size(); ++k) {
+            if (!m.probabilisticInputActive[k])
+                continue;
+            out << "  row " << k + 1 << ": "
+                << nameOf(monteCarloParameterNames, m.probabilisticInputParameter[k]) << ", "
+                << nameOf(distributionNames, m.probabilisticDistribution[k] + 1) << " from "
+                << fixed(m.probabilisticLowerBound[k]) << " to "
+                << fixed(m.probabilisticUpperBound[k]) << '\n';
+        }
+    }
+    if (m.incrementalAnalysisEnabled) {
+        const int kind = m.incrementalLoading;
+        const auto k = static_cast<std::size_t>(std::clamp(kind, 1, 7) - 1);
+        out << "Incremental: " << nameOf(incrementalKindNames, kind) << " from "
+            << fixed(m.incrementalStart[k]) << " to " << fixed(m.incrementalEnd[k]) << " by "
+            << fixed(m.incrementalStep[k]) << ", "
+            << jointAndCombination(m.incrementalJoint, m.incrementalCombination) << '\n';
+    }
+}
+
 void printState(std::ostream& out, const TParametres& m)
 {
     std::vector<std::string> enabled;
@@ -237,6 +293,7 @@ void printModelInfo(std::ostream& out, const TParametres& model)
     printJoints(out, model);
     printMaterials(out, model);
     printLoads(out, model);
+    printParametric(out, model);
     printState(out, model);
 }
 

@@ -122,6 +122,22 @@ TEST_F(Cli, InfoSummarisesTheExample)
     EXPECT_THAT(result.out, HasSubstr("Defined: section geometry, concentrated masses"));
 }
 
+TEST_F(Cli, InfoListsTheParametricAnalyses)
+{
+    const CliRun imperial = run({"info", examples + "imperial-dam.dam"});
+    ASSERT_EQ(imperial.status, 0) << imperial.err;
+    EXPECT_THAT(imperial.out,
+                HasSubstr("Monte-Carlo: 10000 simulations, joint base, Usual combination\n"
+                          "  row 1: normal level, normal from 1180.000 to 1198.000\n"));
+    EXPECT_THAT(imperial.out, HasSubstr("  row 3: drain effectiveness, uniform from 0.200 to "
+                                        "0.800\nIncremental: normal level from 1170.000 to "
+                                        "1200.000 by 2.000, joint base, Usual combination\n"));
+
+    const CliRun metric = run({"info", examples + "metric-dam.dam"});
+    EXPECT_THAT(metric.out, testing::Not(HasSubstr("Monte-Carlo:")));
+    EXPECT_THAT(metric.out, testing::Not(HasSubstr("Incremental:")));
+}
+
 TEST_F(Cli, ConvertRoundTripsTheExamplesByteForByte)
 {
     for (const char* name : {"metric-dam", "imperial-dam"}) {
