@@ -17,7 +17,6 @@
 #include "seismic/pseudo_dynamic_json.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -139,15 +138,6 @@ nlohmann::ordered_json resultsJson(const TParametres& model,
     return results;
 }
 
-void writeJson(const std::string& path, const nlohmann::ordered_json& results)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << results.dump(2) << '\n';
-    out.close();
-    if (!out)
-        throw ModelFileAccessError("Cannot write the results file " + path);
-}
-
 } // namespace
 
 void addAnalyzeCommand(CLI::App& app)
@@ -163,7 +153,7 @@ void addAnalyzeCommand(CLI::App& app)
     analyze
         ->add_option("--threads", options->threads,
                      "Worker threads of the Monte-Carlo analysis (default: every core)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, 1024));
     analyze->add_option("--seed", options->seed,
                         "Seed of the Monte-Carlo random numbers (default: a fixed seed)");
     analyze
@@ -176,7 +166,7 @@ void addAnalyzeCommand(CLI::App& app)
         const std::vector<std::string> entries = runAll(model, *options);
         printSummaries(model);
         if (!options->json.empty())
-            writeJson(options->json, resultsJson(model, entries));
+            writeTextFile(options->json, resultsJson(model, entries).dump(2) + "\n");
     });
 }
 

@@ -106,17 +106,24 @@ TParametres readModel(const fs::path& path)
     }
 }
 
-void writeModel(const fs::path& path, const TParametres& model)
+void writeTextFile(const fs::path& path, std::string_view text)
 {
-    const ModelFormat format = requireFormat(path);
     try {
-        if (format == ModelFormat::dam) {
-            writeModelFile(model, path);
-            return;
-        }
-        const std::string text = modelToJson(model).dump(2) + "\n";
         replaceFileContents(path,
                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    } catch (const FileWriteError& e) {
+        throw ModelFileAccessError(e.what());
+    }
+}
+
+void writeModel(const fs::path& path, const TParametres& model)
+{
+    if (requireFormat(path) == ModelFormat::json) {
+        writeTextFile(path, modelToJson(model).dump(2) + "\n");
+        return;
+    }
+    try {
+        writeModelFile(model, path);
     } catch (const FileWriteError& e) {
         throw ModelFileAccessError(e.what());
     }

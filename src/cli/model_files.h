@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace kelvo::cli {
 
@@ -29,5 +30,8 @@ TParametres readModel(const std::filesystem::path& path);
 // Writes `model` to `path`, replacing the file only once the new one is complete. Throws
 // ModelFileAccessError.
 void writeModel(const std::filesystem::path& path, const TParametres& model);
+
+// Writes `text` to `path` in the same way. Throws ModelFileAccessError.
+void writeTextFile(const std::filesystem::path& path, std::string_view text);
 
 } // namespace kelvo::cli

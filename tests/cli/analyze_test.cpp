@@ -55,6 +55,15 @@ TEST_F(Cli, AnalysisOfADegenerateSectionFails)
     EXPECT_THAT(result.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
 }
 
+TEST_F(Cli, ResultsThatCannotBeWrittenAreAFileError)
+{
+    const std::string missing = temp("no-such-folder").string() + "/results.json";
+    const CliRun result = run({"analyze", examples + "metric-dam.dam", "--json", missing});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_THAT(result.err, HasSubstr(missing));
+    EXPECT_THAT(result.err, HasSubstr("No such file or directory"));
+}
+
 // The metric example with a Monte-Carlo run on the peak friction of the base joint and an
 // incremental rise of the normal reservoir level, every text file asked for.
 nlohmann::json parametricModel()
