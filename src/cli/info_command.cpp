@@ -257,7 +257,12 @@ void printParametric(std::ostream& out, const TParametres& m)
                 << nameOf(monteCarloParameterNames, m.probabilisticInputParameter[k]) << ", "
                 << nameOf(distributionNames, m.probabilisticDistribution[k] + 1) << " from "
                 << fixed(m.probabilisticLowerBound[k]) << " to "
-                << fixed(m.probabilisticUpperBound[k]) << '\n';
+                << fixed(m.probabilisticUpperBound[k]);
+            const int distribution = m.probabilisticDistribution[k];
+            if (distribution == 1 || distribution == 2)
+                out << ", mean " << fixed(m.probabilisticMean[k]) << ", standard deviation "
+                    << fixed(m.probabilisticStdDev[k]);
+            out << '\n';
         }
     }
     if (m.incrementalAnalysisEnabled) {

@@ -128,7 +128,8 @@ TEST_F(Cli, InfoListsTheParametricAnalyses)
     ASSERT_EQ(imperial.status, 0) << imperial.err;
     EXPECT_THAT(imperial.out,
                 HasSubstr("Monte-Carlo: 10000 simulations, joint base, Usual combination\n"
-                          "  row 1: normal level, normal from 1180.000 to 1198.000\n"));
+                          "  row 1: normal level, normal from 1180.000 to 1198.000, mean 1190.000, "
+                          "standard deviation 3.000\n"));
     EXPECT_THAT(imperial.out, HasSubstr("  row 3: drain effectiveness, uniform from 0.200 to "
                                         "0.800\nIncremental: normal level from 1170.000 to "
                                         "1200.000 by 2.000, joint base, Usual combination\n"));
