@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,12 +71,12 @@ class WorkingFolder {
     std::filesystem::path previous_;
 };
 
-void runParametricAnalyses(TParametres& model, const AnalyzeOptions& options, EntryPrinter& printer)
+// Runs the Monte-Carlo and incremental analyses the model asks for. Returns false when the
+// Monte-Carlo simulation was skipped for lack of memory.
+bool runParametricAnalyses(TParametres& model, const AnalyzeOptions& options, EntryPrinter& printer)
 {
     const std::filesystem::path modelFolder =
         std::filesystem::absolute(options.model).parent_path();
-    const std::filesystem::path jsonPath =
-        options.json.empty() ? std::filesystem::path{} : std::filesystem::absolute(options.json);
     WorkingFolder folder(
         options.outputFolder.empty() ? modelFolder : std::filesystem::path(options.outputFolder));
     continueAnalysis = true;
@@ -84,7 +86,13 @@ void runParametricAnalyses(TParametres& model, const AnalyzeOptions& options, En
     monteCarlo.seed = options.seed;
     ProgressBar monteCarloBar("Monte-Carlo");
     monteCarlo.progress = [&](const ParametricProgress& p) { monteCarloBar.show(p); };
-    runProbabilisticAnalysisStep(
+    // Nobody is there to answer the question of the desktop program: too little memory
+    // cancels the simulation, as the question's Cancel does.
+    monteCarlo.confirmLowMemory = [](const std::string& question) {
+        std::cerr << question << " No: the Monte-Carlo simulation is skipped.\n";
+        return false;
+    };
+    const std::optional<MonteCarloRun> run = runProbabilisticAnalysisStep(
         model, monteCarlo, [](const std::string& caption) { std::cerr << caption << '\n'; },
         entryAdded);
     monteCarloBar.finish();
@@ -97,30 +105,40 @@ void runParametricAnalyses(TParametres& model, const AnalyzeOptions& options, En
         incrementalBar.finish();
         std::cerr << "Incremental Laod Analysis Done\n";
     }
+    return !run || !run->memoryDeclined;
 }
 
-std::vector<std::string> runAll(TParametres& model, const AnalyzeOptions& options)
+struct AnalyzeOutcome {
+    std::vector<std::string> entries;
+    bool monteCarloDone = true;
+};
+
+AnalyzeOutcome runAll(TParametres& model, const AnalyzeOptions& options)
 {
     EntryPrinter printer;
+    AnalyzeOutcome outcome;
     try {
         runDeterministicAnalysis(model, std::ref(printer));
-        runParametricAnalyses(model, options, printer);
+        outcome.monteCarloDone = runParametricAnalyses(model, options, printer);
     } catch (const EMonteCarloFileError& e) {
         throw ModelFileAccessError(e.what());
     } catch (const EIncrementalFileError& e) {
         throw ModelFileAccessError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw AnalysisFailure("not enough memory for the analysis");
     } catch (const std::exception& e) {
         throw AnalysisFailure(e.what());
     }
-    return printer.entries;
+    outcome.entries = std::move(printer.entries);
+    return outcome;
 }
 
-void printSummaries(const TParametres& model)
+void printSummaries(const TParametres& model, bool monteCarloDone)
 {
     for (int c = 1; c <= combinationCount; ++c)
         if (combinationAnalysed(model, c))
             std::cout << '\n' << renderGridText(combinationSummary(model, c));
-    if (model.probabilisticAnalysisEnabled)
+    if (model.probabilisticAnalysisEnabled && monteCarloDone)
         std::cout << '\n' << renderGridText(monteCarloSummary(model));
     if (model.incrementalAnalysisEnabled)
         std::cout << '\n' << renderGridText(incrementalSummary(model));
@@ -163,10 +181,12 @@ void addAnalyzeCommand(CLI::App& app)
         ->check(CLI::ExistingDirectory);
     analyze->callback([options] {
         TParametres model = readModel(options->model);
-        const std::vector<std::string> entries = runAll(model, *options);
-        printSummaries(model);
+        const AnalyzeOutcome outcome = runAll(model, *options);
+        printSummaries(model, outcome.monteCarloDone);
         if (!options->json.empty())
-            writeTextFile(options->json, resultsJson(model, entries).dump(2) + "\n");
+            writeTextFile(options->json, resultsJson(model, outcome.entries).dump(2) + "\n");
+        if (!outcome.monteCarloDone)
+            throw AnalysisFailure("the Monte-Carlo simulation was skipped: not enough memory");
     });
 }
 

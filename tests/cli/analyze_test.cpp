@@ -123,4 +123,29 @@ TEST_F(Cli, ParametricFilesGoBesideTheModel)
     EXPECT_TRUE(fs::exists(temp("Incremental.out")));
 }
 
+// A count no dialog allows, 2^31 - 1 samples of 11 rows and 11 outputs, needs far more memory
+// than any machine has: nobody can answer the question, so the simulation is skipped and the
+// run fails without a Monte-Carlo summary.
+TEST_F(Cli, MonteCarloThatDoesNotFitInMemoryIsSkippedAndFails)
+{
+    auto model = parametricModel();
+    model["simulationCount"] = 2147483647;
+    model["incrementalAnalysisEnabled"] = false;
+    for (int k = 0; k < 11; ++k) {
+        model["probabilisticInputActive"][k] = true;
+        model["probabilisticInputParameter"][k] = 4;
+        model["probabilisticDistribution"][k] = 0;
+        model["probabilisticLowerBound"][k] = 0.9;
+        model["probabilisticUpperBound"][k] = 1.5;
+        model["monteCarloOutputSelected"][k] = true;
+    }
+    std::ofstream(temp("model.json")) << model.dump(1);
+    const CliRun result = run({"analyze", temp("model.json").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("is less than needed memory"));
+    EXPECT_THAT(result.err, HasSubstr("the Monte-Carlo simulation was skipped"));
+    EXPECT_THAT(result.out, HasSubstr("Summary of usual combination"));
+    EXPECT_THAT(result.out, testing::Not(HasSubstr("Summary of Monte-Carlo")));
+}
+
 } // namespace
