@@ -8,6 +8,24 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+
+namespace {
+
+// Messages shared with the desktop program break their lines with '\r', which a terminal
+// would take as a return to the start of the same line.
+std::string terminalText(std::string text)
+{
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at)) {
+        if (at + 1 < text.size() && text[at + 1] == '\n')
+            text.erase(at, 1);
+        else
+            text[at] = '\n';
+    }
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,10 +41,10 @@ int main(int argc, char** argv)
         // --help ends parsing with status 0; every other parse error is wrong usage.
         return app.exit(e) == 0 ? exitDone : exitUsage;
     } catch (const ModelFileAccessError& e) {
-        std::cerr << "kelvo-cli: " << e.what() << '\n';
+        std::cerr << "kelvo-cli: " << terminalText(e.what()) << '\n';
         return exitFileError;
     } catch (const AnalysisFailure& e) {
-        std::cerr << "kelvo-cli: the analysis failed: " << e.what() << '\n';
+        std::cerr << "kelvo-cli: the analysis failed: " << terminalText(e.what()) << '\n';
         return exitAnalysisFailed;
     }
     return exitDone;

@@ -123,6 +123,19 @@ TEST_F(Cli, ParametricFilesGoBesideTheModel)
     EXPECT_TRUE(fs::exists(temp("Incremental.out")));
 }
 
+// The settings warning breaks its lines with '\r' for the desktop program; a terminal gets them
+// as line ends.
+TEST_F(Cli, MonteCarloRowThatCannotBeDrawnFailsWithTheWarningOnSeparateLines)
+{
+    auto model = parametricModel();
+    model["probabilisticStdDev"][0] = 0;
+    std::ofstream(temp("model.json")) << model.dump(1);
+    const CliRun result = run({"analyze", temp("model.json").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("Illegal values \nex: std. dev <= 0\nno null or negative"));
+    EXPECT_EQ(result.err.find('\r'), std::string::npos);
+}
+
 // A count no dialog allows, 2^31 - 1 samples of 11 rows and 11 outputs, needs far more memory
 // than any machine has: nobody can answer the question, so the simulation is skipped and the
 // run fails without a Monte-Carlo summary.
