@@ -144,12 +144,11 @@ void printSummaries(const TParametres& model, bool monteCarloDone)
         std::cout << '\n' << renderGridText(incrementalSummary(model));
 }
 
-nlohmann::ordered_json resultsJson(const TParametres& model,
-                                   const std::vector<std::string>& entries)
+nlohmann::ordered_json resultsJson(const TParametres& model, const AnalyzeOutcome& outcome)
 {
-    nlohmann::ordered_json results = analysisResultsToJson(model, entries);
+    nlohmann::ordered_json results = analysisResultsToJson(model, outcome.entries);
     results["pseudoDynamic"] = pseudoDynamicToJson(model);
-    if (model.probabilisticAnalysisEnabled)
+    if (model.probabilisticAnalysisEnabled && outcome.monteCarloDone)
         results["monteCarlo"] = monteCarloResultsToJson(model);
     if (model.incrementalAnalysisEnabled)
         results["incremental"] = incrementalResultsToJson(model);
@@ -184,7 +183,7 @@ void addAnalyzeCommand(CLI::App& app)
         const AnalyzeOutcome outcome = runAll(model, *options);
         printSummaries(model, outcome.monteCarloDone);
         if (!options->json.empty())
-            writeTextFile(options->json, resultsJson(model, outcome.entries).dump(2) + "\n");
+            writeTextFile(options->json, resultsJson(model, outcome).dump(2) + "\n");
         if (!outcome.monteCarloDone)
             throw AnalysisFailure("the Monte-Carlo simulation was skipped: not enough memory");
     });
