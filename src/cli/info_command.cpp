@@ -2,6 +2,8 @@
 
 #include "cli/model_files.h"
 #include "model/units.h"
+#include "output/summary_entries.h"
+#include "parametric/monte_carlo_setup.h"
 
 #include <algorithm>
 #include <array>
@@ -46,14 +48,6 @@ std::string dateText(double days)
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
     return text;
 }
-
-constexpr std::array<const char*, 7> combinationNames = {"Usual",
-                                                         "Flood",
-                                                         "Seismic #1 - stress analysis",
-                                                         "Seismic #1 - stability analysis",
-                                                         "Seismic #2 - stress analysis",
-                                                         "Seismic #2 - stability analysis",
-                                                         "Post-seismic"};
 
 struct FlagText {
     int bit;
@@ -216,7 +210,7 @@ void printLoads(std::ostream& out, const TParametres& m)
         << m.postSeismicSource << '\n';
 }
 
-constexpr std::array<const char*, 14> monteCarloParameterNames = {
+constexpr std::array<const char*, monteCarloParameterCount> monteCarloParameterNames = {
     "tensile strength",   "peak cohesion",
     "residual cohesion",  "peak friction",
     "residual friction",  "normal level",
@@ -228,7 +222,7 @@ constexpr std::array<const char*, 14> monteCarloParameterNames = {
 constexpr std::array<const char*, 4> distributionNames = {"uniform", "normal", "log-normal",
                                                           "user-defined"};
 
-constexpr std::array<const char*, 7> incrementalKindNames = {
+constexpr std::array<const char*, incrementalKindCount> incrementalKindNames = {
     "normal level", "flood level", "peak horizontal acceleration", "last applied force",
     "post-tension", "ice load",    "drain effectiveness"};
 
@@ -241,8 +235,11 @@ template <std::size_t N> std::string nameOf(const std::array<const char*, N>& na
 
 std::string jointAndCombination(int joint, int combination)
 {
-    return "joint " + (joint == 0 ? std::string("base") : std::to_string(joint)) + ", " +
-           nameOf(combinationNames, combination) + " combination";
+    const std::string name = combination >= 1 && combination <= combinationCount
+                                 ? std::string(combinationName(combination))
+                                 : "code " + std::to_string(combination);
+    return "joint " + (joint == 0 ? std::string("base") : std::to_string(joint)) + ", " + name +
+           " combination";
 }
 
 void printParametric(std::ostream& out, const TParametres& m)
@@ -259,7 +256,7 @@ void printParametric(std::ostream& out, const TParametres& m)
                 << fixed(m.probabilisticLowerBound[k]) << " to "
                 << fixed(m.probabilisticUpperBound[k]);
             const int distribution = m.probabilisticDistribution[k];
-            if (distribution == 1 || distribution == 2)
+            if (distribution == mdNormal || distribution == mdLogNormal)
                 out << ", mean " << fixed(m.probabilisticMean[k]) << ", standard deviation "
                     << fixed(m.probabilisticStdDev[k]);
             out << '\n';
@@ -267,7 +264,7 @@ void printParametric(std::ostream& out, const TParametres& m)
     }
     if (m.incrementalAnalysisEnabled) {
         const int kind = m.incrementalLoading;
-        const auto k = static_cast<std::size_t>(std::clamp(kind, 1, 7) - 1);
+        const auto k = static_cast<std::size_t>(std::clamp(kind, 1, incrementalKindCount) - 1);
         out << "Incremental: " << nameOf(incrementalKindNames, kind) << " from "
             << fixed(m.incrementalStart[k]) << " to " << fixed(m.incrementalEnd[k]) << " by "
             << fixed(m.incrementalStep[k]) << ", "
@@ -278,9 +275,9 @@ void printParametric(std::ostream& out, const TParametres& m)
 void printState(std::ostream& out, const TParametres& m)
 {
     std::vector<std::string> enabled;
-    for (std::size_t c = 0; c < combinationNames.size(); ++c)
-        if (m.combinationEnabled[c])
-            enabled.emplace_back(combinationNames[c]);
+    for (int c = 1; c <= combinationCount; ++c)
+        if (m.combinationEnabled[static_cast<std::size_t>(c - 1)])
+            enabled.emplace_back(combinationName(c));
     out << "Load combinations: " << joined(enabled) << '\n';
     std::vector<std::string> defined;
     for (const FlagText& flag : definedFlags)
