@@ -8,4 +8,5 @@ apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev libcli11-dev libxlsxwriter-dev \
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl1-mesa-dev \
-  xvfb xauth
+  xvfb xauth xdotool imagemagick poppler-utils ccache \
+  libopenturns-dev
