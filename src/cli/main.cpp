@@ -1,4 +1,5 @@
 #include "cli/analyze_command.h"
+#include "cli/model_analysis.h"
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/info_command.h"
