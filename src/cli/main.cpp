@@ -1,9 +1,13 @@
 #include "cli/analyze_command.h"
-#include "cli/model_analysis.h"
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/info_command.h"
+#include "cli/model_analysis.h"
 #include "cli/model_files.h"
+
+#ifdef KELVO_WITH_QT
+#include "cli/qt/plot_command.h"
+#endif
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +40,9 @@ int main(int argc, char** argv)
     addInfoCommand(app);
     addConvertCommand(app);
     addAnalyzeCommand(app);
+#ifdef KELVO_WITH_QT
+    addPlotCommand(app);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
