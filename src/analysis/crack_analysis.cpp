@@ -229,16 +229,11 @@ void boundCracks(TParametres& model, int joint, int c)
         pastUpstream = past.upstream;
         pastDownstream = past.downstream;
     }
+    // A crack kept from the past may overlap the one just found: the joint is then fully
+    // cracked, and both stay as they are, since they tell the next combinations where the
+    // joint has no tensile strength left.
     k.upstream = std::clamp(std::max(k.upstream, pastUpstream), 0.0, 1.0);
     k.downstream = std::clamp(std::min(k.downstream, pastDownstream), -1.0, 0.0);
-    // Cracks kept from the past may overlap the one just found: they meet instead, the
-    // crack of the governing side keeping its length.
-    if (k.upstream - k.downstream > 1) {
-        if (state == TClosedCrack::ccUp)
-            k.upstream = k.downstream + 1;
-        else
-            k.downstream = k.upstream - 1;
-    }
     storeCracks(model, joint, c, k);
 }
 

@@ -126,16 +126,52 @@ TEST(CrackAnalysis, FloodCrackIsNeverShorterThanTheUsualOne)
     EXPECT_GE(at(model.joints.upstreamCrackLengths, 2), at(model.joints.upstreamCrackLengths, 1));
 }
 
-TEST(CrackAnalysis, CracksThatWouldOverlapMeet)
+TEST(CrackAnalysis, PreExistingCrackStaysUnderACrackThatReachesIt)
 {
-    // A pre-existing downstream crack of 0.5 and an upstream crack growing to 0.7: the
-    // downstream crack is shortened to 0.3 so that the two meet.
-    TParametres model = crackingModel(20);
-    model.preCracks.down[0] = 0.5;
+    // A pre-existing downstream crack of 0.06 and a Usual water load that cracks the joint
+    // through from upstream: the joint is fully cracked and keeps its old toe crack.
+    TParametres model = crackingModel(30);
+    model.jointMaterials[0].tensileStrength = 100;
+    model.preCracks.down[0] = 0.06;
     analyseCombination(model, 1, 0);
-    EXPECT_NEAR(at(model.joints.upstreamCrackLengths), 0.7, 1e-6);
-    EXPECT_NEAR(at(model.joints.downstreamCrackLengths), -0.3, 1e-6);
-    EXPECT_LE(at(model.joints.upstreamCrackLengths) - at(model.joints.downstreamCrackLengths), 1);
+    EXPECT_EQ(at(model.joints.upstreamCrackLengths), 1);
+    EXPECT_DOUBLE_EQ(at(model.joints.downstreamCrackLengths), -0.06);
+
+    // Flood: the water at -10 tips the dam upstream and puts 20 of tension on the toe of the
+    // whole joint, below the initiation strength 100 / 2 of a sound toe. The old crack has
+    // no strength left: it opens, and its tip carries what a ligament of 9.4 gives,
+    // -1000 / 9.4 + 6 * 1700 / 9.4^2 = 9.054, under the propagation strength 100 / 10.
+    model.combinationFactors.upstreamWaterNormalFactors()[1] = 0;
+    model.jointLoads.upstreamHydrostaticHFlood()[0] = 200;
+    model.jointLoads.upstreamHydrostaticHFloodElevation()[0] = -10;
+    model.combinationFactors.upstreamWaterFloodFactors()[1] = 1;
+    analyseCombination(model, 2, 0);
+    EXPECT_EQ(at(model.joints.closedCracks, 2), TClosedCrack::ccUp);
+    EXPECT_NEAR(at(model.joints.downstreamCrackLengths, 2), -0.06, 1e-6);
+    EXPECT_NEAR(at(model.joints.ligamentDownstreamCrack, 2), -0.06, 1e-6);
+    EXPECT_NEAR(at(model.joints.stresses.downstreamNormalStress, 2), 9.054, 1e-3);
+}
+
+TEST(CrackAnalysis, NoCombinationShortensTheCracksItStartsFrom)
+{
+    // Usual: an upstream crack of 0.7 beside a pre-existing toe crack of 0.06. The seismic
+    // and post-seismic combinations take half as much water again and crack through from
+    // upstream; every crack of a combination's predecessor remains.
+    TParametres model = crackingModel(20);
+    model.preCracks.down[0] = 0.06;
+    for (std::size_t k = 2; k < 7; ++k)
+        model.combinationFactors.upstreamWaterNormalFactors()[k] = 1.5;
+    for (int c = 1; c <= 7; ++c)
+        analyseCombination(model, c, 0);
+    const TJoint& g = model.joints;
+    ASSERT_NEAR(at(g.upstreamCrackLengths, 1), 0.7, 1e-6);
+    for (int c = 2; c <= 7; ++c) {
+        const int p = predecessorCombination(model, c);
+        EXPECT_GE(at(g.upstreamCrackLengths, c), at(g.upstreamCrackLengths, p)) << c;
+        EXPECT_LE(at(g.downstreamCrackLengths, c), at(g.downstreamCrackLengths, p)) << c;
+    }
+    EXPECT_EQ(at(g.upstreamCrackLengths, 3), 1);
+    EXPECT_DOUBLE_EQ(at(g.downstreamCrackLengths, 7), -0.06);
 }
 
 TEST(CrackAnalysis, PostSeismicKeepsTheUsualUpliftWithTheSeismicCracks)
