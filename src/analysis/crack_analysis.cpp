@@ -6,9 +6,11 @@
 #include "analysis/joint_stresses.h"
 #include "analysis/uplift.h"
 #include "analysis/uplift_diagram.h"
+#include "analysis/uplift_state.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kelvo {
 
@@ -46,22 +48,7 @@ void storeCracks(TParametres& model, int joint, int c, const Cracks& k)
 // Carries the uplift of combination `from` over to combination `to` unchanged.
 void copyUplift(TParametres& model, int joint, int from, int to)
 {
-    const auto j = static_cast<std::size_t>(joint);
-    Tjointload& l = model.jointLoads;
-    l.finalUplift(to)[j] = l.finalUplift(from)[j];
-    l.finalUpliftPosition(to)[j] = l.finalUpliftPosition(from)[j];
-    l.crackUplift(to)[j] = l.crackUplift(from)[j];
-    l.crackUpliftPosition(to)[j] = l.crackUpliftPosition(from)[j];
-    TPressure& d = model.joints.upliftDiagrams;
-    for (int p = 0; p < upliftPointCount; ++p) {
-        const auto source = static_cast<std::size_t>(upliftPointIndex(p, from));
-        const auto target = static_cast<std::size_t>(upliftPointIndex(p, to));
-        d.upliftPointDistances[target][j] = d.upliftPointDistances[source][j];
-        d.upliftPointPressures[target][j] = d.upliftPointPressures[source][j];
-    }
-    entry(d.upstreamLigamentPressure, to, joint) = entry(d.upstreamLigamentPressure, from, joint);
-    entry(d.downstreamLigamentPressure, to, joint) =
-        entry(d.downstreamLigamentPressure, from, joint);
+    storeCombinationUplift(model, joint, to, combinationUplift(model, joint, from));
 }
 
 double upliftFactor(const TParametres& model, int c)
@@ -279,9 +266,13 @@ double crackResidual(TParametres& model, int joint, int combination, int upliftO
     const double trialUpstream = upstream ? x : now.upstream;
     const double trialDownstream = upstream ? now.downstream : x;
     const bool longer = upstream ? x > now.upstream : x < now.downstream;
-    const bool recompute = upliftFactor(model, c) != 0 && upliftOption != 1 && longer;
-    if (recompute)
+    // A longer trial crack changes the uplift for the time of the trial only: every trial of
+    // a search then sees the same uplift, whatever the order in which the search visits them.
+    std::optional<UpliftState> kept;
+    if (upliftFactor(model, c) != 0 && upliftOption != 1 && longer) {
+        kept = upliftState(model, joint, c);
         computeUplift(model, joint, c, upliftOption, trialDownstream, trialUpstream);
+    }
 
     computeJointStresses(model, joint, c, false, trialDownstream, trialUpstream);
     const TJointStress& st = model.joints.stresses;
@@ -294,8 +285,8 @@ double crackResidual(TParametres& model, int joint, int combination, int upliftO
     }
     const double residual = pore + stress - propagationStrength(model, joint, c, x);
 
-    if (recompute)
-        computeUplift(model, joint, c, upliftOption, now.downstream, now.upstream);
+    if (kept)
+        restoreUpliftState(model, joint, c, *kept);
     return residual;
 }
 

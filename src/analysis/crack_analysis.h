@@ -14,8 +14,9 @@ int predecessorCombination(const TParametres& model, int combination);
 // The function whose root is the crack length: for a trial fraction x (x >= 0 an upstream
 // crack of x T, x < 0 a downstream crack of |x| T, the other side keeping its current
 // crack), the stress at the crack tip plus the pore pressure there, minus the allowable
-// propagation strength. Overwrites the stresses (and for a moment the uplift) of the
-// combination; the caller recomputes them.
+// propagation strength. Overwrites the stresses of the combination, which the caller
+// recomputes; the uplift, recomputed for a trial longer than the current crack, is put back as
+// it was, so that the residual depends on the trial alone.
 double crackResidual(TParametres& model, int joint, int combination, int upliftOption, double x);
 
 // Finds the crack of one side of joint j for combination c, stores it (shortening the

@@ -1,5 +1,7 @@
 #include "analysis/crack_analysis.h"
 
+#include "analysis/crack_solvers.h"
+#include "analysis/uplift_state.h"
 #include "joint_fixture.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,46 @@ TEST(CrackAnalysis, PostSeismicKeepsTheUsualUpliftWithTheSeismicCracks)
     EXPECT_NEAR(at(model.joints.upstreamCrackLengths, 7), 0.25, 1e-12);
     EXPECT_NEAR(model.jointLoads.finalUplift(7)[0], 490.5, 1e-9);
     EXPECT_NEAR(model.jointLoads.finalUpliftPosition(7)[0], 10.0 / 3, 1e-9);
+}
+
+TEST(CrackAnalysis, CrackSearchDoesNotDependOnTheOrderOfItsTrials)
+{
+    // Reservoir at 20 with no tailwater under a weight of 3000 and water of 200 at 10. The
+    // Usual combination keeps no pressure in its crack (option 0); Seismic #1 starts from
+    // its crack and copied uplift, and puts the full reservoir head into a longer crack
+    // (option 2), which lengthens it.
+    TParametres model = crackingModel(10);
+    model.jointLoads.selfWeight()[0] = -3000;
+    model.upstreamNormalLevel = 20;
+    model.combinationFactors.upliftFactors().fill(1);
+    model.crackUpliftOptions[0] = 0;
+    model.crackUpliftOptions[2] = 2;
+    analyseCombination(model, 1, 0);
+    TJoint& g = model.joints;
+    ASSERT_GT(at(g.upstreamCrackLengths), 0);
+    for (TFullArrayDynamic* cracks : {&g.upstreamCrackLengths, &g.downstreamCrackLengths,
+                                      &g.ligamentUpstreamCrack, &g.ligamentDownstreamCrack})
+        (*cracks)[2][0] = (*cracks)[0][0];
+    storeCombinationUplift(model, 0, 3, combinationUplift(model, 0, 1));
+    g.closedCracks[2][0] = TClosedCrack::ccDown;
+    const UpliftState copied = upliftState(model, 0, 3);
+
+    // The bisection with its scan split at three places, and Brent, which visits the
+    // trials in another order again.
+    std::vector<double> cracks;
+    for (const double split : {0.2, 0.5, 0.8}) {
+        TParametres trial = model;
+        const CrackSearch search{true, 0, 0.9999999, split, 1e-7};
+        cracks.push_back(bisectionCrackSearch(
+            [&](double x) { return crackResidual(trial, 0, 3, 2, x); }, search));
+        EXPECT_TRUE(upliftState(trial, 0, 3) == copied) << "split " << split;
+    }
+    TParametres trial = model;
+    cracks.push_back(brentCrackSearch([&](double x) { return crackResidual(trial, 0, 3, 2, x); },
+                                      {true, 0, 0.9999999, 0.5, 1e-7}));
+    EXPECT_GT(cracks[0], at(g.upstreamCrackLengths));
+    for (const double crack : cracks)
+        EXPECT_NEAR(crack, cracks[0], 1e-6);
 }
 
 struct PropagationCase {
