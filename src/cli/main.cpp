@@ -1,6 +1,7 @@
 #include "cli/analyze_command.h"
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
+#include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     addInfoCommand(app);
     addConvertCommand(app);
     addAnalyzeCommand(app);
+    addExportCommand(app);
 #ifdef KELVO_WITH_QT
     addPlotCommand(app);
 #endif
