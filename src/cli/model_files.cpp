@@ -2,10 +2,9 @@
 
 #include "model/file_replace.h"
 #include "model/model_file.h"
+#include "model/model_formats.h"
 #include "model/model_json.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -20,25 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class ModelFormat { dam, json };
-
-std::optional<ModelFormat> formatOf(const fs::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".dam")
-        return ModelFormat::dam;
-    if (extension == ".json")
-        return ModelFormat::json;
-    return std::nullopt;
-}
-
 const char* const extensionRule = "a model file name ends in .dam or .json";
 
 ModelFormat requireFormat(const fs::path& path)
 {
-    const std::optional<ModelFormat> format = formatOf(path);
+    const std::optional<ModelFormat> format = modelFormatOf(path);
     if (!format)
         throw CLI::ValidationError(path.string(), extensionRule);
     return *format;
@@ -68,27 +53,13 @@ std::vector<std::uint8_t> readBytes(const fs::path& path)
     return bytes;
 }
 
-TParametres readJson(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    try {
-        return modelFromJson(nlohmann::ordered_json::parse(bytes.begin(), bytes.end()));
-    } catch (const nlohmann::ordered_json::parse_error& e) {
-        // nlohmann's messages start with a bracketed identifier that means nothing to a user.
-        const std::string message = e.what();
-        const auto start = message.find("] ");
-        failOn(path, start == std::string::npos ? message : message.substr(start + 2));
-    } catch (const ModelJsonError& e) {
-        failOn(path, e.what());
-    }
-}
-
 } // namespace
 
 CLI::Validator modelFileExtension()
 {
     return CLI::Validator(
         [](const std::string& name) {
-            return formatOf(name) ? std::string() : name + ": " + extensionRule;
+            return modelFormatOf(name) ? std::string() : name + ": " + extensionRule;
         },
         "MODEL.dam|MODEL.json");
 }
@@ -97,11 +68,11 @@ TParametres readModel(const fs::path& path)
 {
     const ModelFormat format = requireFormat(path);
     const std::vector<std::uint8_t> bytes = readBytes(path);
-    if (format == ModelFormat::json)
-        return readJson(path, bytes);
     try {
-        return readModelBytes(bytes);
+        return format == ModelFormat::json ? readModelJsonBytes(bytes) : readModelBytes(bytes);
     } catch (const ModelFileError& e) {
+        failOn(path, e.what());
+    } catch (const ModelJsonError& e) {
         failOn(path, e.what());
     }
 }
@@ -119,7 +90,7 @@ void writeTextFile(const fs::path& path, std::string_view text)
 void writeModel(const fs::path& path, const TParametres& model)
 {
     if (requireFormat(path) == ModelFormat::json) {
-        writeTextFile(path, modelToJson(model).dump(2) + "\n");
+        writeTextFile(path, modelJsonText(model));
         return;
     }
     try {

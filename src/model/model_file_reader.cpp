@@ -2,12 +2,8 @@
 #include "model/model_file.h"
 #include "model/model_file_fields.h"
 #include "model/model_file_layout.h"
+#include "model/model_formats.h"
 #include "model/units.h"
-
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
 
 namespace kelvo {
 
@@ -167,17 +163,6 @@ TParametres readModel(std::span<const std::uint8_t> bytes)
     return m;
 }
 
-// A file name in a form where two names of the same file compare equal, case aside.
-std::string comparableFileName(const fs::path& path)
-{
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    std::string name = (error ? path : absolute).lexically_normal().string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
-
 } // namespace
 
 TParametres readModelBytes(std::span<const std::uint8_t> bytes)
@@ -195,18 +180,7 @@ TParametres readModelBytes(std::span<const std::uint8_t> bytes)
 
 TParametres readModelFile(const fs::path& path, std::span<const fs::path> openFiles)
 {
-    const std::string name = comparableFileName(path);
-    for (const fs::path& open : openFiles)
-        if (comparableFileName(open) == name)
-            throw ModelFileError(ModelFileFailure::alreadyOpen);
-
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw ModelFileError(ModelFileFailure::wrongFormat);
-    // A read error ends the bytes early, which the reader reports as a file that ends early.
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return readModelBytes(bytes);
+    return readModelBytes(unopenedModelFileBytes(path, openFiles));
 }
 
 } // namespace kelvo

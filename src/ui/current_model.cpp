@@ -1,0 +1,11 @@
+#include "ui/current_model.h"
+
+namespace kelvo::ui {
+
+TParametres& currentModel()
+{
+    static TParametres model;
+    return model;
+}
+
+} // namespace kelvo::ui

@@ -1,0 +1,409 @@
+#include "ui/main_form.h"
+
+#include "ui/about_box.h"
+#include "ui/command_icons.h"
+#include "ui/current_model.h"
+#include "ui/mdi_child.h"
+#include "ui/program_icon.h"
+#include "ui/system_calculator.h"
+#include "ui/user_dialogs.h"
+
+#include "model/units.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kelvo::ui {
+
+namespace {
+
+QAction* addCommand(QMenu* menu, const QString& caption, const QString& hint)
+{
+    QAction* action = menu->addAction(caption);
+    action->setStatusTip(hint);
+    return action;
+}
+
+QToolButton* dropDownButton(const QString& caption, const QString& abbreviation,
+                            const QColor& colour, const QString& hint)
+{
+    auto* button = new QToolButton;
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setStatusTip(hint);
+    button->setIcon(commandIcon(abbreviation, colour));
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programDirectory, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), programDirectory_(programDirectory),
+      mdiArea_(new QMdiArea(this))
+{
+    setWindowTitle("KELVO");
+    setWindowIcon(programIcon());
+    setAcceptDrops(true);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+
+    createFileMenu();
+    createOtherMenus();
+    createToolBars();
+    createStatusBar();
+
+    TFrameSettings defaults;
+    defaults.lastDirectory = QDir::homePath();
+    settings_ = readFrameSettings(defaults);
+    restoreWindow();
+    fillRecentFilesMenu();
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::activateDocument);
+    UpdateMenuItems();
+}
+
+void TMainForm::createFileMenu()
+{
+    FileMenu = menuBar()->addMenu("&File");
+    FileNewItem = addCommand(FileMenu, "&New", "Create a new dam model");
+    FileNewItem->setShortcut(QKeySequence::New);
+    FileNewItem->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    FileOpenItem = addCommand(FileMenu, "&Open", "Open a dam model file");
+    FileOpenItem->setShortcut(QKeySequence::Open);
+    FileOpenItem->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FileCloseItem = addCommand(FileMenu, "&Close", "Close the active dam model");
+    FileSaveItem = addCommand(FileMenu, "&Save", "Save the active dam model");
+    FileSaveItem->setShortcut(QKeySequence::Save);
+    FileSaveItem->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    FileSaveAsItem =
+        addCommand(FileMenu, "Save &As...", "Save the active dam model under a new name");
+    FileMenu->addSeparator();
+    CalculatorItem = addCommand(FileMenu, "MS Calculator", "Start the calculator");
+    CalculatorItem->setIcon(commandIcon("+-", QColor(90, 90, 90)));
+    OptionsItem = addCommand(FileMenu, "KELVO Options", "Options of the program");
+    FileMenu->addSeparator();
+    FileExitItem = addCommand(FileMenu, "E&xit", "Close every dam model and quit KELVO");
+    FileExitItem->setShortcut(QKeySequence::Quit);
+    FileMenu->addSeparator();
+
+    connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNewItemClick);
+    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpenItemClick);
+    connect(FileCloseItem, &QAction::triggered, this, &TMainForm::FileCloseItemClick);
+    connect(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
+    connect(FileSaveAsItem, &QAction::triggered, this, &TMainForm::FileSaveAsItemClick);
+    connect(CalculatorItem, &QAction::triggered, this, &TMainForm::CalculatorItemClick);
+    connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
+}
+
+void TMainForm::createOtherMenus()
+{
+    EditMenu = menuBar()->addMenu("&Edit");
+    addCommand(EditMenu, "Cu&t", "Cut the selection to the clipboard");
+    addCommand(EditMenu, "&Copy", "Copy the selection to the clipboard");
+    addCommand(EditMenu, "&Paste", "Paste the clipboard");
+
+    WindowMenu = menuBar()->addMenu("&Window");
+    WindowCascadeItem = addCommand(WindowMenu, "&Cascade", "Cascade the dam model windows");
+    WindowTileVerticalItem =
+        addCommand(WindowMenu, "&Tile Vertical", "Place the dam model windows side by side");
+    WindowTileHorizontalItem = addCommand(WindowMenu, "Tile &Horizontal",
+                                          "Place the dam model windows one above the other");
+    WindowArrangeItem =
+        addCommand(WindowMenu, "&Arrange Icons", "Line up the minimized dam model windows");
+    WindowMinimizeItem = addCommand(WindowMenu, "&Minimize All", "Minimize every dam model window");
+    windowListSeparator_ = WindowMenu->addSeparator();
+    connect(WindowCascadeItem, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
+    connect(WindowTileVerticalItem, &QAction::triggered, this,
+            &TMainForm::WindowTileVerticalItemClick);
+    connect(WindowTileHorizontalItem, &QAction::triggered, this,
+            &TMainForm::WindowTileHorizontalItemClick);
+    connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
+    connect(WindowMinimizeItem, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
+    connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::fillWindowList);
+
+    HelpMenu = menuBar()->addMenu("&Help");
+    HelpIndexItem = addCommand(HelpMenu, "Help &Index", "Open the help of KELVO");
+    HelpIndexItem->setShortcut(QKeySequence::HelpContents);
+    UserManualItem = addCommand(HelpMenu, "&User Manual", "Open the user's manual of KELVO");
+    HelpMenu->addSeparator();
+    WebUpdateItem = addCommand(HelpMenu, "&Web update", "Look for a newer version of KELVO");
+    HelpMenu->addSeparator();
+    HelpAboutItem = addCommand(HelpMenu, "&About", "Version and disclaimer of KELVO");
+    connect(HelpIndexItem, &QAction::triggered, this, &TMainForm::HelpIndexItemClick);
+    connect(UserManualItem, &QAction::triggered, this, &TMainForm::UserManualItemClick);
+    connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
+}
+
+void TMainForm::createToolBars()
+{
+    FileToolBar = addToolBar("File Utilities");
+    FileToolBar->setObjectName("FileUtilities");
+    FileToolBar->addAction(FileNewItem);
+    FileToolBar->addAction(FileOpenItem);
+    FileToolBar->addAction(FileSaveItem);
+    FileToolBar->addSeparator();
+    FileToolBar->addAction(CalculatorItem);
+
+    ComboUnits = new QComboBox;
+    ComboUnits->addItem(QString::fromUtf8(unitSystemName(false).data()));
+    ComboUnits->addItem(QString::fromUtf8(unitSystemName(true).data()));
+    ComboUnits->setStatusTip("Unit system of the active dam model");
+    ComboUnits->setToolTip("Units");
+    FileToolBar->addSeparator();
+    FileToolBar->addWidget(ComboUnits);
+    connect(ComboUnits, &QComboBox::activated, this, &TMainForm::ComboUnitsChange);
+
+    InputToolBar = addToolBar("Input Parameters");
+    InputToolBar->setObjectName("InputParameters");
+
+    AnalysisToolBar = addToolBar("Analysis and Reports");
+    AnalysisToolBar->setObjectName("AnalysisAndReports");
+    ReportsButton = dropDownButton("Reports", "Rp", QColor(40, 110, 60),
+                                   "Print preview of a report (the button runs the last chosen)");
+    ExcelButton = dropDownButton("MS Excel", "Xl", QColor(30, 120, 70),
+                                 "Export to a spreadsheet (the button runs the last chosen)");
+    GraphsButton = dropDownButton("Graphical views of joints", "Gr", QColor(40, 90, 150),
+                                  "Plots of the results of the joints");
+    AnalysisToolBar->addWidget(ReportsButton);
+    AnalysisToolBar->addWidget(ExcelButton);
+    AnalysisToolBar->addWidget(GraphsButton);
+    connect(ReportsButton, &QToolButton::clicked, this, [this] {
+        if (activeChild())
+            activeChild()->ReportsButtonClick();
+    });
+    connect(ExcelButton, &QToolButton::clicked, this, [this] {
+        if (activeChild())
+            activeChild()->ExcelButtonClick();
+    });
+    connect(GraphsButton, &QToolButton::clicked, this, [this] {
+        if (activeChild())
+            activeChild()->JointPlotsItem->trigger();
+    });
+
+    ParametricToolBar = addToolBar("Parametric Analyses");
+    ParametricToolBar->setObjectName("ParametricAnalyses");
+    DisplacementButton = ParametricToolBar->addAction(commandIcon("Dp", QColor(120, 80, 140)),
+                                                      "Displacement analysis");
+    DisplacementButton->setStatusTip("Displacement analysis");
+    DisplacementButton->setEnabled(false);
+}
+
+void TMainForm::createStatusBar()
+{
+    readoutLabel_ = new QLabel;
+    statusBar()->addPermanentWidget(readoutLabel_);
+}
+
+void TMainForm::restoreWindow()
+{
+    resize(1200, 800);
+    if (settings_.windowState == TWindowState::normal && settings_.bounds)
+        setGeometry(*settings_.bounds);
+    if (settings_.windowState == TWindowState::maximized)
+        setWindowState(Qt::WindowMaximized);
+    else if (settings_.windowState == TWindowState::minimized)
+        setWindowState(Qt::WindowMinimized);
+}
+
+TMDIChild* TMainForm::activeChild() const
+{
+    if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
+        return qobject_cast<TMDIChild*>(window->widget());
+    return nullptr;
+}
+
+TMDIChild* TMainForm::createDocument(const TParametres& model, const QString& title,
+                                     const QString& directory)
+{
+    auto* document = new TMDIChild(*this, model, title, directory);
+    documents_.append(document);
+    QMdiSubWindow* window = mdiArea_->addSubWindow(document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(windowIcon());
+    window->resize(760, 520);
+    window->show();
+    mdiArea_->setActiveSubWindow(window);
+    // An area that is not shown yet activates nothing: the new document is the active one.
+    if (boundDocument_ != document)
+        document->FormActivate();
+    return document;
+}
+
+void TMainForm::activateDocument(QMdiSubWindow* window)
+{
+    if (!window)
+        return;
+    if (auto* document = qobject_cast<TMDIChild*>(window->widget());
+        document && documents_.contains(document))
+        document->FormActivate();
+}
+
+void TMainForm::bindDocument(TMDIChild* document)
+{
+    if (boundDocument_ == document)
+        return;
+    if (boundDocument_) {
+        for (QMenu* menu : boundDocument_->mergedMenus())
+            menuBar()->removeAction(menu->menuAction());
+        for (QAction* action : boundDocument_->inputCommands())
+            InputToolBar->removeAction(action);
+        AnalysisToolBar->removeAction(boundDocument_->StartAnalysesItem);
+        ParametricToolBar->removeAction(boundDocument_->MonteCarloItem);
+        ParametricToolBar->removeAction(boundDocument_->IncrementalItem);
+    }
+    boundDocument_ = document;
+    ReportsButton->setMenu(document ? document->ReportsDropDown : nullptr);
+    ExcelButton->setMenu(document ? document->ExcelDropDown : nullptr);
+    GraphsButton->setMenu(document ? document->GraphsDropDown : nullptr);
+    if (!document)
+        return;
+    for (QMenu* menu : document->mergedMenus())
+        menuBar()->insertMenu(WindowMenu->menuAction(), menu);
+    InputToolBar->addActions(document->inputCommands());
+    AnalysisToolBar->insertAction(AnalysisToolBar->actions().value(0), document->StartAnalysesItem);
+    ParametricToolBar->insertAction(DisplacementButton, document->MonteCarloItem);
+    ParametricToolBar->insertAction(DisplacementButton, document->IncrementalItem);
+}
+
+void TMainForm::documentClosed(TMDIChild* document)
+{
+    documents_.removeOne(document);
+    if (boundDocument_ == document)
+        bindDocument(nullptr);
+    UpdateMenuItems();
+}
+
+void TMainForm::UpdateMenuItems()
+{
+    const bool anyDocument = !documents_.isEmpty();
+    for (QAction* item :
+         {FileCloseItem, FileSaveItem, FileSaveAsItem, WindowCascadeItem, WindowTileVerticalItem,
+          WindowTileHorizontalItem, WindowArrangeItem, WindowMinimizeItem})
+        item->setEnabled(anyDocument);
+    for (QToolBar* toolBar : {InputToolBar, AnalysisToolBar, ParametricToolBar})
+        toolBar->setVisible(anyDocument);
+
+    const bool results = boundDocument_ && boundDocument_->enabledCommands().results;
+    for (QToolButton* button : {ReportsButton, ExcelButton, GraphsButton})
+        button->setEnabled(results);
+}
+
+void TMainForm::ComboUnitsChange(int index)
+{
+    if (TMDIChild* document = activeChild())
+        document->switchUnitSystem(index == 1);
+}
+
+void TMainForm::showMouseReadout(const QString& xText, const QString& elevationText)
+{
+    readoutLabel_->setText(xText.isEmpty() ? QString() : xText + "   " + elevationText);
+}
+
+void TMainForm::fillWindowList()
+{
+    qDeleteAll(windowListItems_);
+    windowListItems_.clear();
+    windowListSeparator_->setVisible(!documents_.isEmpty());
+    for (TMDIChild* document : documents_) {
+        QAction* item = WindowMenu->addAction(QString(document->title()).replace("&", "&&"));
+        item->setCheckable(true);
+        item->setChecked(document == activeChild());
+        connect(item, &QAction::triggered, this, [this, document] {
+            if (documents_.contains(document))
+                mdiArea_->setActiveSubWindow(
+                    qobject_cast<QMdiSubWindow*>(document->parentWidget()));
+        });
+        windowListItems_.append(item);
+    }
+}
+
+void TMainForm::WindowCascadeItemClick()
+{
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->showNormal();
+    mdiArea_->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileVerticalItemClick()
+{
+    tileDocuments(Qt::Horizontal);
+}
+
+void TMainForm::WindowTileHorizontalItemClick()
+{
+    tileDocuments(Qt::Vertical);
+}
+
+// Tiles the document windows in one row (side by side) or one column (one above the other).
+void TMainForm::tileDocuments(Qt::Orientation orientation)
+{
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    const QSize area = mdiArea_->viewport()->size();
+    const auto count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        windows[i]->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int width = area.width() / count;
+            windows[i]->setGeometry(i * width, 0, width, area.height());
+        } else {
+            const int height = area.height() / count;
+            windows[i]->setGeometry(0, i * height, area.width(), height);
+        }
+    }
+}
+
+// Lines the minimized document windows up along the bottom of the area.
+void TMainForm::WindowArrangeItemClick()
+{
+    int left = 0;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        window->move(left, mdiArea_->viewport()->height() - size.height());
+        left += size.width();
+    }
+}
+
+void TMainForm::WindowMinimizeItemClick()
+{
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->showMinimized();
+}
+
+void TMainForm::CalculatorItemClick()
+{
+    if (!startSystemCalculator())
+        dialogs_.inform(this, "Unable to find MS Calculator");
+}
+
+void TMainForm::HelpIndexItemClick()
+{
+    dialogs_.inform(this, "The help pages are not available yet in this version of KELVO.");
+}
+
+void TMainForm::UserManualItemClick()
+{
+    dialogs_.inform(this, "The user's manual is not available yet in this version of KELVO.");
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    TAboutBox about(TAboutBox::Mode::about, this);
+    about.exec();
+}
+
+} // namespace kelvo::ui

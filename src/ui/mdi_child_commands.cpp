@@ -1,0 +1,187 @@
+// The commands of the document window. The input commands run their dialog on a copy of the
+// model through editModel; the windows of the dialogs, reports, spreadsheet and plots that are
+// still to come say so when their command is chosen.
+
+#include "ui/mdi_child.h"
+
+#include "ui/main_form.h"
+#include "ui/user_dialogs.h"
+
+namespace kelvo::ui {
+
+void TMDIChild::notAvailableYet(const QString& feature)
+{
+    mainForm_.dialogs().inform(this, feature + " is not available yet in this version of KELVO.");
+}
+
+TModelDialog TMDIChild::dialogNotAvailableYet(const QString& dialog)
+{
+    return [this, dialog](TParametres&) {
+        notAvailableYet("The " + dialog + " dialog");
+        return false;
+    };
+}
+
+void TMDIChild::ScenicItemClick()
+{
+    if (model_.technicalView == 0)
+        return;
+    model_.technicalView = 0;
+    redraw();
+    UpdateMenuItems();
+}
+
+void TMDIChild::TechnicalItemClick()
+{
+    if (model_.technicalView == 1)
+        return;
+    model_.technicalView = 1;
+    redraw();
+    UpdateMenuItems();
+}
+
+void TMDIChild::GeneralInformationItemClick()
+{
+    editModel(dialogNotAvailableYet("general information"));
+}
+
+void TMDIChild::SectionGeometryItemClick()
+{
+    editModel(dialogNotAvailableYet("section geometry"));
+}
+
+void TMDIChild::MassesItemClick()
+{
+    editModel(dialogNotAvailableYet("concentrated masses"));
+}
+
+void TMDIChild::JointMaterialsItemClick()
+{
+    editModel(dialogNotAvailableYet("lift joints materials"));
+}
+
+void TMDIChild::LiftJointsItemClick()
+{
+    if (model_.materialCount == 0)
+        return;
+    editModel(dialogNotAvailableYet("lift joints"), {.liftJoints = true});
+}
+
+void TMDIChild::PreCrackedJointsItemClick()
+{
+    editModel(dialogNotAvailableYet("pre-cracked lift joints"));
+}
+
+void TMDIChild::ReservoirItemClick()
+{
+    editModel(dialogNotAvailableYet("reservoir, ice, floating debris and silt"));
+}
+
+void TMDIChild::DrainageItemClick()
+{
+    editModel(dialogNotAvailableYet("drainage system and uplift pressures"),
+              {.clearAnalysed = true});
+}
+
+void TMDIChild::PostTensioningItemClick()
+{
+    editModel(dialogNotAvailableYet("post-tensioning cables"));
+}
+
+void TMDIChild::AppliedForcesItemClick()
+{
+    editModel(dialogNotAvailableYet("applied forces"));
+}
+
+void TMDIChild::PseudoStaticItemClick()
+{
+    editModel(dialogNotAvailableYet("pseudo-static analysis"));
+}
+
+void TMDIChild::PseudoDynamicItemClick()
+{
+    editModel(dialogNotAvailableYet("pseudo-dynamic analysis"));
+}
+
+void TMDIChild::CrackingOptionsItemClick()
+{
+    editModel(dialogNotAvailableYet("cracking options"));
+}
+
+void TMDIChild::LoadCombinationsItemClick()
+{
+    editModel(dialogNotAvailableYet("load combinations"), {.redraw = false});
+}
+
+void TMDIChild::MonteCarloItemClick()
+{
+    editModel(dialogNotAvailableYet("Monte-Carlo simulations"),
+              {.clearAnalysed = true, .redraw = false});
+}
+
+void TMDIChild::IncrementalItemClick()
+{
+    editModel(dialogNotAvailableYet("incremental load analysis"), {.redraw = false});
+}
+
+void TMDIChild::DisplacementItemClick()
+{
+    mainForm_.dialogs().inform(this, "This option will be available soon");
+}
+
+void TMDIChild::StartAnalysesItemClick()
+{
+    notAvailableYet("The analysis window");
+}
+
+void TMDIChild::ReportParametersItemClick()
+{
+    notAvailableYet("The model parameters report");
+}
+
+void TMDIChild::ReportLoadsItemClick()
+{
+    notAvailableYet("The loads report");
+}
+
+void TMDIChild::ReportResultsItemClick()
+{
+    notAvailableYet("The analysis results report");
+}
+
+void TMDIChild::ReportDrawingsItemClick()
+{
+    notAvailableYet("The stability drawings report");
+}
+
+void TMDIChild::ExcelParametersItemClick()
+{
+    notAvailableYet("The spreadsheet of the model parameters");
+}
+
+void TMDIChild::ExcelLoadsItemClick()
+{
+    notAvailableYet("The spreadsheet of the loads");
+}
+
+void TMDIChild::ExcelResultsItemClick()
+{
+    notAvailableYet("The spreadsheet of the analysis results");
+}
+
+void TMDIChild::JointPlotsItemClick()
+{
+    notAvailableYet("The plots of the joints");
+}
+
+void TMDIChild::ProbabilisticPlotsItemClick()
+{
+    notAvailableYet("The plots of the Monte-Carlo results");
+}
+
+void TMDIChild::IncrementalPlotsItemClick()
+{
+    notAvailableYet("The plots of the incremental load analysis");
+}
+
+} // namespace kelvo::ui

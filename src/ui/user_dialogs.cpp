@@ -1,0 +1,83 @@
+#include "ui/user_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kelvo::ui {
+
+namespace {
+
+QString withLineEnds(QString message)
+{
+    return message.replace(QChar('\r'), QChar('\n'));
+}
+
+QString title()
+{
+    return QApplication::applicationDisplayName();
+}
+
+std::optional<TChosenFile> runFileDialog(QFileDialog& dialog, const QStringList& filters)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TChosenFile{dialog.selectedFiles().constFirst(),
+                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+} // namespace
+
+TAnswer TStandardUserDialogs::askYesNoCancel(QWidget* parent, const QString& question)
+{
+    switch (QMessageBox::question(parent, title(), withLineEnds(question),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::yes;
+    case QMessageBox::No:
+        return TAnswer::no;
+    default:
+        return TAnswer::cancel;
+    }
+}
+
+void TStandardUserDialogs::inform(QWidget* parent, const QString& message)
+{
+    QMessageBox::information(parent, title(), withLineEnds(message));
+}
+
+void TStandardUserDialogs::warn(QWidget* parent, const QString& message)
+{
+    QMessageBox::warning(parent, title(), withLineEnds(message));
+}
+
+std::optional<TChosenFile> TStandardUserDialogs::chooseFileToOpen(QWidget* parent,
+                                                                  const QString& directory,
+                                                                  const QStringList& filters,
+                                                                  int filterIndex)
+{
+    QFileDialog dialog(parent, QString(), directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 0 && filterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(filterIndex));
+    return runFileDialog(dialog, filters);
+}
+
+std::optional<TChosenFile> TStandardUserDialogs::chooseFileToSave(QWidget* parent,
+                                                                  const QString& title,
+                                                                  const QString& proposedName,
+                                                                  const QStringList& filters)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix("dam");
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    return runFileDialog(dialog, filters);
+}
+
+} // namespace kelvo::ui

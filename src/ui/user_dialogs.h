@@ -1,0 +1,53 @@
+#pragma once
+
+// The questions, messages and file dialogs the main window and the document windows put to
+// the user, behind one interface so that tests can answer them.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+namespace kelvo::ui {
+
+enum class TAnswer { yes, no, cancel };
+
+// A file chosen in a file dialog, with the filter that was selected (0 for the first).
+struct TChosenFile {
+    QString fileName;
+    int filterIndex = 0;
+};
+
+class TUserDialogs {
+  public:
+    virtual ~TUserDialogs() = default;
+
+    // Messages break their lines with '\r'.
+    virtual TAnswer askYesNoCancel(QWidget* parent, const QString& question) = 0;
+    virtual void inform(QWidget* parent, const QString& message) = 0;
+    virtual void warn(QWidget* parent, const QString& message) = 0;
+
+    virtual std::optional<TChosenFile> chooseFileToOpen(QWidget* parent, const QString& directory,
+                                                        const QStringList& filters,
+                                                        int filterIndex) = 0;
+    virtual std::optional<TChosenFile> chooseFileToSave(QWidget* parent, const QString& title,
+                                                        const QString& proposedName,
+                                                        const QStringList& filters) = 0;
+};
+
+// The program's own boxes and file dialogs.
+class TStandardUserDialogs : public TUserDialogs {
+  public:
+    TAnswer askYesNoCancel(QWidget* parent, const QString& question) override;
+    void inform(QWidget* parent, const QString& message) override;
+    void warn(QWidget* parent, const QString& message) override;
+    std::optional<TChosenFile> chooseFileToOpen(QWidget* parent, const QString& directory,
+                                                const QStringList& filters,
+                                                int filterIndex) override;
+    std::optional<TChosenFile> chooseFileToSave(QWidget* parent, const QString& title,
+                                                const QString& proposedName,
+                                                const QStringList& filters) override;
+};
+
+} // namespace kelvo::ui

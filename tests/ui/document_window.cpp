@@ -1,0 +1,349 @@
+// The document window: which commands are enabled as a model is built up, analysed and
+// edited again; editing on a copy; the unit switch; closing with the save question.
+
+#include "frame_test_support.h"
+
+#include "ui/current_model.h"
+#include "ui/main_form.h"
+#include "ui/mdi_child.h"
+
+#include <QComboBox>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace kelvo;
+using namespace kelvo::ui;
+
+namespace {
+
+QMap<QString, QAction*> commandsOf(TMDIChild* d)
+{
+    return {
+        {"general information", d->GeneralInformationItem},
+        {"section geometry", d->SectionGeometryItem},
+        {"masses", d->MassesItem},
+        {"joint materials", d->JointMaterialsItem},
+        {"lift joints", d->LiftJointsItem},
+        {"pre-cracked joints", d->PreCrackedJointsItem},
+        {"reservoir", d->ReservoirItem},
+        {"drainage", d->DrainageItem},
+        {"post-tensioning", d->PostTensioningItem},
+        {"applied forces", d->AppliedForcesItem},
+        {"pseudo-static", d->PseudoStaticItem},
+        {"pseudo-dynamic", d->PseudoDynamicItem},
+        {"cracking options", d->CrackingOptionsItem},
+        {"load combinations", d->LoadCombinationsItem},
+        {"Monte-Carlo", d->MonteCarloItem},
+        {"incremental", d->IncrementalItem},
+        {"start analyses", d->StartAnalysesItem},
+        {"Results menu", d->ResultsMenu->menuAction()},
+        {"report parameters", d->ReportParametersItem},
+        {"report loads", d->ReportLoadsItem},
+        {"report results", d->ReportResultsItem},
+        {"report drawings", d->ReportDrawingsItem},
+        {"excel parameters", d->ExcelParametersItem},
+        {"excel loads", d->ExcelLoadsItem},
+        {"excel results", d->ExcelResultsItem},
+        {"joint plots", d->JointPlotsItem},
+        {"probabilistic plots", d->ProbabilisticPlotsItem},
+        {"incremental plots", d->IncrementalPlotsItem},
+    };
+}
+
+const QStringList geometryInputs = {"masses",           "joint materials", "pre-cracked joints",
+                                    "reservoir",        "post-tensioning", "applied forces",
+                                    "pseudo-static",    "pseudo-dynamic",  "cracking options",
+                                    "load combinations"};
+const QStringList results = {"Results menu",   "report parameters", "report loads",
+                             "report results", "report drawings",   "excel parameters",
+                             "excel loads",    "excel results",     "joint plots"};
+
+// A confirmed dialog that changes the model with `change`.
+TModelDialog confirming(std::function<void(TParametres&)> change)
+{
+    return [change](TParametres& model) {
+        change(model);
+        return true;
+    };
+}
+
+} // namespace
+
+class DocumentWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir folder;
+    TScriptedDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+
+    static void activate(TMDIChild* document)
+    {
+        auto* window = qobject_cast<QMdiSubWindow*>(document->parentWidget());
+        window->mdiArea()->setActiveSubWindow(window);
+    }
+
+    void chooseUnits(int index)
+    {
+        form->ComboUnits->setCurrentIndex(index);
+        emit form->ComboUnits->activated(index);
+    }
+
+  private slots:
+    void init()
+    {
+        keepSettingsIn(folder.path());
+        dialogs = TScriptedDialogs();
+        form = std::make_unique<TMainForm>(dialogs, folder.path());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void enablingFollowsTheModelThroughItsLife()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        QStringList enabled = {"general information", "section geometry"};
+        const auto check = [&](const char* state) {
+            const QMap<QString, QAction*> commands = commandsOf(document);
+            for (auto command = commands.begin(); command != commands.end(); ++command) {
+                QVERIFY2(command.value()->isEnabled() == enabled.contains(command.key()),
+                         qPrintable(QString("%1: %2").arg(state, command.key())));
+                if (QWidget* button = form->InputToolBar->widgetForAction(command.value()))
+                    QVERIFY2(button->isEnabled() == enabled.contains(command.key()),
+                             qPrintable(QString("%1: %2 button").arg(state, command.key())));
+            }
+            for (QToolButton* button : {form->ReportsButton, form->ExcelButton, form->GraphsButton})
+                QVERIFY2(button->isEnabled() == enabled.contains("Results menu"),
+                         qPrintable(QString("%1: %2 button").arg(state, button->text())));
+        };
+
+        check("new model");
+        document->editModel(confirming([](TParametres& m) { m.setFlag(sfGeometry); }));
+        enabled += geometryInputs;
+        check("section geometry");
+        document->editModel(confirming([](TParametres& m) { m.setFlag(sfMaterials); }));
+        enabled += "lift joints";
+        check("joint materials");
+        document->editModel(confirming([](TParametres& m) { m.setFlag(sfFloodLevel); }));
+        enabled += "drainage";
+        check("flood level");
+        document->editModel(confirming([](TParametres& m) {
+            m.setFlag(sfFloodLevel, false);
+            m.setFlag(sfNormalLevel);
+        }));
+        check("normal level instead of flood level");
+        document->editModel(confirming([](TParametres& m) {
+            m.setFlag(sfCombinations);
+            m.probabilisticAnalysisEnabled = true;
+        }));
+        enabled += {"start analyses", "Monte-Carlo", "incremental"};
+        check("load combinations");
+
+        TParametres analysed = document->model();
+        analysed.setFlag(sfAnalysed);
+        document->takeAnalysedModel(analysed);
+        const QStringList beforeAnalysis = enabled;
+        enabled += results;
+        enabled += "probabilistic plots";
+        check("analysed");
+
+        document->editModel(
+            confirming([](TParametres& m) { m.incrementalAnalysisEnabled = true; }));
+        enabled += "incremental plots";
+        check("analysed with an incremental analysis");
+
+        document->editModel(confirming([](TParametres& m) { m.setFlag(sfAnalysed, false); }));
+        enabled = beforeAnalysis;
+        check("input changed after the analysis");
+    }
+
+    void toolbarsActOnTheActiveDocument()
+    {
+        TMDIChild* first = form->FileNewItemClick();
+        first->editModel(confirming([](TParametres& m) { m.setFlag(sfGeometry); }));
+        TMDIChild* second = form->FileNewItemClick();
+        QVERIFY(form->InputToolBar->actions().contains(second->MassesItem));
+        QVERIFY(!form->InputToolBar->actions().contains(first->MassesItem));
+        QVERIFY(!form->InputToolBar->widgetForAction(second->MassesItem)->isEnabled());
+
+        activate(first);
+        QCOMPARE(form->activeChild(), first);
+        QVERIFY(form->InputToolBar->widgetForAction(first->MassesItem)->isEnabled());
+        QVERIFY(!form->InputToolBar->actions().contains(second->MassesItem));
+        QVERIFY(form->menuBar()->actions().contains(first->ParametersMenu->menuAction()));
+        QVERIFY(!form->menuBar()->actions().contains(second->ParametersMenu->menuAction()));
+
+        first->closeWithoutQuestion();
+        second->closeWithoutQuestion();
+        QVERIFY(!form->FileSaveItem->isEnabled());
+        QVERIFY(!form->WindowCascadeItem->isEnabled());
+        QVERIFY(form->InputToolBar->isHidden());
+        QVERIFY(form->InputToolBar->actions().isEmpty());
+    }
+
+    void dialogEditsACopy()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        document->editModel([](TParametres& copy) {
+            copy.gravity = 1;
+            return false;
+        });
+        QCOMPARE(document->model().gravity, 9.81);
+        QVERIFY(!document->isModified());
+
+        document->editModel(confirming([](TParametres& copy) { copy.gravity = 9.8; }));
+        QCOMPARE(document->model().gravity, 9.8);
+        QVERIFY(document->isModified());
+        QCOMPARE(currentModel().gravity, 9.8);
+    }
+
+    void liftJointsDialogCancelledKeepsTheJoints()
+    {
+        TMDIChild* document = form->openModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam",
+                                                  TOpenOrigin::commandLine);
+        const std::vector<double> elevations = document->model().joints.elevation;
+        QVERIFY(elevations.size() > 1);
+        bool dialogSawNoJoints = false;
+        document->editModel(
+            [&](TParametres& copy) {
+                dialogSawNoJoints = copy.joints.elevation.empty();
+                return false;
+            },
+            {.liftJoints = true});
+        QVERIFY(dialogSawNoJoints);
+        QCOMPARE(document->model().joints.elevation, elevations);
+        QVERIFY(!document->isModified());
+    }
+
+    void commandsStillToComeSayItAndChangeNothing()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        document->editModel(confirming([](TParametres& m) {
+            for (int bit : {sfGeometry, sfMaterials, sfNormalLevel, sfCombinations, sfAnalysed})
+                m.setFlag(bit);
+            m.materialCount = 1;
+            m.probabilisticAnalysisEnabled = m.incrementalAnalysisEnabled = true;
+        }));
+        const TParametres before = document->model();
+        const QMap<QString, QAction*> commands = commandsOf(document);
+        for (auto command = commands.begin(); command != commands.end(); ++command) {
+            if (command.key() == "Results menu")
+                continue;
+            dialogs.informations.clear();
+            command.value()->trigger();
+            QVERIFY2(dialogs.informations.size() == 1 &&
+                         dialogs.informations.first().contains("not available yet"),
+                     qPrintable(command.key()));
+        }
+        dialogs.informations.clear();
+        document->DisplacementItem->trigger();
+        QCOMPARE(dialogs.informations, QStringList{"This option will be available soon"});
+        QCOMPARE(document->model().stateFlags, before.stateFlags);
+        QCOMPARE(document->model().gravity, before.gravity);
+    }
+
+    void newModelFollowsTheUnitSelector()
+    {
+        chooseUnits(1);
+        TMDIChild* document = form->FileNewItemClick();
+        QVERIFY(document->model().imperialUnits);
+        QVERIFY(qAbs(document->model().gravity - 32.18503937) < 1e-8);
+        QVERIFY(!document->isModified());
+    }
+
+    void unitSwitchConvertsTheActiveDocument()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        TParametres analysed = document->model();
+        analysed.setFlag(sfAnalysed);
+        document->takeAnalysedModel(analysed);
+
+        chooseUnits(0);
+        QVERIFY(!document->isModified());
+
+        chooseUnits(1);
+        QVERIFY(document->model().imperialUnits);
+        QVERIFY(qAbs(document->model().gravity - 32.18503937) < 1e-8);
+        QVERIFY(document->isModified());
+        QVERIFY(!document->model().hasFlag(sfAnalysed));
+        QVERIFY(currentModel().imperialUnits);
+        QVERIFY(!document->ResultsMenu->isEnabled());
+    }
+
+    void activationSetsTheSelectorWithoutConverting()
+    {
+        TMDIChild* metric = form->FileNewItemClick();
+        chooseUnits(1);
+        QVERIFY(metric->model().imperialUnits);
+        chooseUnits(0);
+        QVERIFY(!metric->model().imperialUnits);
+        TMDIChild* imperial = [&] {
+            form->ComboUnits->setCurrentIndex(1);
+            return form->FileNewItemClick();
+        }();
+        QVERIFY(imperial->model().imperialUnits);
+
+        activate(metric);
+        QCOMPARE(form->ComboUnits->currentIndex(), 0);
+        activate(imperial);
+        QCOMPARE(form->ComboUnits->currentIndex(), 1);
+        QVERIFY(imperial->model().imperialUnits);
+        QVERIFY(!metric->model().imperialUnits);
+        QVERIFY(!imperial->isModified());
+        QCOMPARE(currentModel().gravity, imperial->model().gravity);
+    }
+
+    void closingAModifiedDocumentAsks_data()
+    {
+        QTest::addColumn<TAnswer>("answer");
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Cancel") << TAnswer::cancel << QString() << false;
+        QTest::newRow("No") << TAnswer::no << QString() << true;
+        QTest::newRow("Yes, save dialog cancelled") << TAnswer::yes << QString() << false;
+        QTest::newRow("Yes, saved") << TAnswer::yes << "kept.dam" << true;
+    }
+
+    void closingAModifiedDocumentAsks()
+    {
+        QFETCH(TAnswer, answer);
+        QFETCH(QString, savedAs);
+        QFETCH(bool, closed);
+        TMDIChild* document = form->FileNewItemClick();
+        modify(document);
+        dialogs.answers = {answer};
+        if (!savedAs.isEmpty())
+            dialogs.saveChoices = {TChosenFile{folder.filePath(savedAs), 0}};
+        form->FileCloseItemClick();
+        QCOMPARE(dialogs.questions, QStringList{"Save file: Noname1 ?"});
+        QCOMPARE(form->documents().isEmpty(), closed);
+        if (!savedAs.isEmpty())
+            QVERIFY(QFile::exists(folder.filePath(savedAs)));
+        if (!closed)
+            QVERIFY(document->isModified());
+    }
+
+    void closingAnUnchangedDocumentAsksNothing()
+    {
+        form->FileNewItemClick();
+        form->FileCloseItemClick();
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(form->documents().isEmpty());
+    }
+};
+
+QTEST_MAIN(DocumentWindowTest)
+#include "document_window.moc"
