@@ -1,14 +1,13 @@
 #include "cli/info_command.h"
 
 #include "cli/model_files.h"
+#include "model/project_date.h"
 #include "model/units.h"
 #include "output/summary_entries.h"
 #include "parametric/monte_carlo_setup.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -32,21 +31,6 @@ std::string padded(const std::string& text, std::size_t width, bool right = true
         return text;
     const std::string fill(width - text.size(), ' ');
     return right ? fill + text : text + fill;
-}
-
-// A date held as days since 30 December 1899, as YYYY-MM-DD.
-std::string dateText(double days)
-{
-    using namespace std::chrono;
-    if (!std::isfinite(days) || std::abs(days) > 3e6)
-        return fixed(days, 2);
-    const sys_days date = sys_days{year{1899} / December / 30} +
-                          std::chrono::days{static_cast<long>(std::floor(days))};
-    const year_month_day ymd{date};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-    return text;
 }
 
 struct FlagText {
@@ -91,7 +75,7 @@ void printGeneral(std::ostream& out, const TParametres& m)
     };
     for (const auto& [label, text] : texts)
         out << padded(label, 13, false) << *text << '\n';
-    out << padded("Date", 13, false) << dateText(m.projectDate) << '\n';
+    out << padded("Date", 13, false) << projectDateText(m.projectDate) << '\n';
     if (!m.comments.empty())
         out << padded("Comments", 13, false) << m.comments << '\n';
     out << padded("Units", 13, false) << unitSystemName(m.imperialUnits) << '\n';
