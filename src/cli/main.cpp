@@ -5,9 +5,9 @@
 #include "cli/info_command.h"
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
-
 #ifdef KELVO_WITH_QT
 #include "cli/qt/plot_command.h"
+#include "cli/qt/report_command.h"
 #endif
 
 #include <CLI/CLI.hpp>
@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     addExportCommand(app);
 #ifdef KELVO_WITH_QT
     addPlotCommand(app);
+    addReportCommand(app);
 #endif
     try {
         app.parse(argc, argv);

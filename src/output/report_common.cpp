@@ -30,9 +30,15 @@ int reportJointNumber(const TParametres& model, int joint)
     return joint == 0 ? model.liftJointCount + 1 : joint;
 }
 
-std::string unitText(UnitKind kind, bool imperial) { return std::string(unitLabel(kind, imperial)); }
+std::string unitText(UnitKind kind, bool imperial)
+{
+    return std::string(unitLabel(kind, imperial));
+}
 
-std::string unitColumn(UnitKind kind, bool imperial) { return unitCaption(kind, imperial); }
+std::string unitColumn(UnitKind kind, bool imperial)
+{
+    return unitCaption(kind, imperial);
+}
 
 double atJoint(const std::vector<double>& values, int joint)
 {

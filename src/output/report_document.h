@@ -57,10 +57,12 @@ struct ReportColumnGroup {
 };
 
 // One printed line of a table, in a fixed-pitch font so that each column's slice stands under
-// its title; `emphasis` prints it bold (the required factors).
+// its title; `emphasis` prints it bold (the required factors); `keepWithNext` keeps the next
+// line on the same page (the two lines of a material).
 struct ReportRow {
     std::string text;
     bool emphasis = false;
+    bool keepWithNext = false;
 };
 
 struct ReportTable {

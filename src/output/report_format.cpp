@@ -9,7 +9,10 @@
 
 namespace kelvo {
 
-int nint(double v) { return static_cast<int>(std::nearbyint(v)); }
+int nint(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 namespace {
 
@@ -35,8 +38,8 @@ std::string formatFixedWidth(int width, double x)
     return text;
 }
 
-SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, int height,
-                             double x, double y)
+SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, int height, double x,
+                             double y)
 {
     const double x0 = std::min(0.0, geometry.upstreamOffset);
     const double y0 = std::min(geometry.heelElevation, geometry.toeElevation);
@@ -50,7 +53,8 @@ SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, i
     SectionPixel pixel;
     pixel.column = nint(t * width) + slackX + nint((x - x0) * scale) + width / 2;
     pixel.row = nint((1 - t) * height) - nint((y - y0) * scale) - slackY;
-    pixel.inside = pixel.column > 0 && pixel.column <= width && pixel.row > 0 && pixel.row <= height;
+    pixel.inside =
+        pixel.column > 0 && pixel.column <= width && pixel.row > 0 && pixel.row <= height;
     return pixel;
 }
 
@@ -84,6 +88,9 @@ std::string rightField(std::string_view text, std::size_t width)
     return std::string(width - characters, ' ') + std::string(kept);
 }
 
-const char* yesNo(bool value) { return value ? "Yes" : "No"; }
+const char* yesNo(bool value)
+{
+    return value ? "Yes" : "No";
+}
 
 } // namespace kelvo

@@ -27,8 +27,8 @@ struct SectionPixel {
     int row = 0;
     bool inside = false;
 };
-SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, int height,
-                             double x, double y);
+SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, int height, double x,
+                             double y);
 
 // `text` (UTF-8) left-aligned in exactly `width` characters: padded with blanks or cut.
 std::string leftField(std::string_view text, std::size_t width);

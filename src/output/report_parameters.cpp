@@ -13,14 +13,18 @@ namespace kelvo {
 
 namespace {
 
-std::string lengthColumn(bool imperial) { return unitColumn(UnitKind::length, imperial); }
+std::string lengthColumn(bool imperial)
+{
+    return unitColumn(UnitKind::length, imperial);
+}
 
 // The material of joint j: its name, or "Base joint" on the base row.
 std::string jointMaterialName(const TParametres& model, int joint)
 {
     if (joint == 0)
         return "Base joint";
-    const auto index = static_cast<std::size_t>(model.joints.materialIndex.at(static_cast<std::size_t>(joint)));
+    const auto index =
+        static_cast<std::size_t>(model.joints.materialIndex.at(static_cast<std::size_t>(joint)));
     return index < model.jointMaterials.size() ? model.jointMaterials[index].name : std::string();
 }
 
@@ -57,9 +61,9 @@ void addGeometry(const TParametres& m, std::vector<ReportBand>& bands)
     picture.beside = dimensionFigure(m);
     for (const auto& [format, value] : dimensions)
         picture.besideLines.push_back(formatValue(format, value) + unit);
-    picture.besideLines.push_back("ρ         = " +
-                                  formatValue(imperial ? "%8.4f" : "%8.2f", m.concreteDensity) +
-                                  " " + unitText(UnitKind::density, imperial));
+    picture.besideLines.push_back(
+        "ρ         = " + formatValue(imperial ? "%8.4f" : "%8.2f", m.concreteDensity) + " " +
+        unitText(UnitKind::density, imperial));
     bands.emplace_back(std::move(picture));
 }
 
@@ -70,7 +74,7 @@ void addMaterials(const TParametres& m, std::vector<ReportBand>& bands)
     bands.emplace_back(ReportPicture{shearStrengthSketches(), 0.6, {}, {}});
     ReportTable table;
     table.groups = {{11, 28, "Concrete strength"}, {39, 74, "Shear strength"}};
-    table.columns = {{1, 10, {"Material name", ""}}, {11, 19, {"f'c", stress}},
+    table.columns = {{1, 10, {"Material name", ""}},   {11, 19, {"f'c", stress}},
                      {20, 28, {"ft", stress}},         {39, 47, {"Cohesion", stress}},
                      {48, 56, {"Angle (φ)", "(deg)"}}, {57, 65, {"σn", stress}},
                      {66, 74, {"Curve type", ""}}};
@@ -137,26 +141,36 @@ void addMasses(const TParametres& m, std::vector<ReportBand>& bands)
 {
     if (!m.hasFlag(sfMasses))
         return;
-    const std::string length = lengthColumn(m.imperialUnits);
-    const std::string mass = unitColumn(UnitKind::mass, m.imperialUnits);
+    std::vector<PlacedQuantities> masses;
+    for (const TConcentratedMass& mass : m.masses.items)
+        masses.push_back({mass.elevation, mass.x, mass.horizontalMass, mass.verticalMass});
     bands.emplace_back(ReportHeading{"Concentrated Mass(es):"});
+    bands.emplace_back(placedQuantitiesTable(masses, "Horizontal mass", "Vertical mass",
+                                             UnitKind::mass, m.imperialUnits));
+}
+
+} // namespace
+
+ReportTable placedQuantitiesTable(const std::vector<PlacedQuantities>& items,
+                                  const std::string& horizontalTitle,
+                                  const std::string& verticalTitle, UnitKind unit, bool imperial)
+{
+    const std::string length = unitColumn(UnitKind::length, imperial);
+    const std::string quantity = unitColumn(unit, imperial);
     ReportTable table;
     table.columns = {{1, 4, {"ID", ""}},
                      {5, 19, {"Elevation", length}},
                      {20, 34, {"Position x", length}},
-                     {35, 49, {"Horizontal mass", mass}},
-                     {50, 64, {"Vertical mass", mass}}};
+                     {35, 49, {horizontalTitle, quantity}},
+                     {50, 64, {verticalTitle, quantity}}};
     int number = 0;
-    for (const TConcentratedMass& mass : m.masses.items)
-        table.rows.push_back({formatValue("%3.0f ", ++number) +
-                              formatValue("%14.3f ", mass.elevation) +
-                              formatValue("%14.3f ", mass.x) +
-                              formatValue("%14.3f ", mass.horizontalMass) +
-                              formatValue("%14.3f ", mass.verticalMass)});
-    bands.emplace_back(std::move(table));
+    for (const PlacedQuantities& item : items)
+        table.rows.push_back(
+            {formatValue("%3.0f ", ++number) + formatValue("%14.3f ", item.elevation) +
+             formatValue("%14.3f ", item.x) + formatValue("%14.3f ", item.horizontal) +
+             formatValue("%14.3f ", item.vertical)});
+    return table;
 }
-
-} // namespace
 
 std::vector<ReportRow> materialRows(const TParametres& model)
 {
@@ -169,18 +183,19 @@ std::vector<ReportRow> materialRows(const TParametres& model)
                                   formatValue("%9.1f", material.compressiveStrength) +
                                   formatValue("%9.3f", material.tensileStrength);
         rows.push_back({start + "    Peak: " + formatValue("%9.3f", material.peakCohesion) +
-                        formatValue("%9.3f", material.peakFrictionAngle) +
-                        formatValue("%9.3f", material.peakCohesionStress) +
-                        curveType(material.peakStrengthModel)});
-        rows.push_back({std::string(28, ' ') + "Residual: " +
-                        formatValue("%9.3f", material.residualCohesion) +
+                            formatValue("%9.3f", material.peakFrictionAngle) +
+                            formatValue("%9.3f", material.peakCohesionStress) +
+                            curveType(material.peakStrengthModel),
+                        false, true});
+        rows.push_back({std::string(28, ' ') +
+                        "Residual: " + formatValue("%9.3f", material.residualCohesion) +
                         formatValue("%9.3f", material.residualFrictionAngle) +
                         formatValue("%9.3f", material.residualCohesionStress) +
                         curveType(material.residualStrengthModel)});
     };
     const auto& materials = model.jointMaterials;
-    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(model.materialCount, 0)) + 1,
-                                             materials.size());
+    const auto count = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(model.materialCount, 0)) + 1, materials.size());
     for (std::size_t i = 1; i < count; ++i)
         addMaterial(materials[i], materials[i].name);
     if (!materials.empty())
@@ -194,8 +209,9 @@ std::vector<ReportRow> liftJointRows(const TParametres& model)
     std::vector<ReportRow> rows;
     for (int j : liftJointsThenBase(model)) {
         std::string row = jointRowStart(model, j);
-        for (const PerJointArray* values : {&joints.upstreamY, &joints.upstreamX,
-                                            &joints.downstreamY, &joints.downstreamX, &joints.length})
+        for (const PerJointArray* values :
+             {&joints.upstreamY, &joints.upstreamX, &joints.downstreamY, &joints.downstreamX,
+              &joints.length})
             row += formatValue("%9.3f ", atJoint(*values, j));
         const double length = atJoint(joints.length, j);
         rows.push_back({row + " " + formatFixedWidth(9, length * length * length / 12)});
@@ -217,9 +233,9 @@ std::vector<ReportRow> preCrackRows(const TParametres& model)
                                  formatValue("%9.3f ", fraction * 100)
                            : std::string(20, ' ');
         };
-        rows.push_back({jointRowStart(model, j) + formatValue("%9.3f ", atJoint(joints.upstreamY, j)) +
-                        crack(up) + formatValue("%9.3f ", atJoint(joints.downstreamY, j)) +
-                        crack(down)});
+        rows.push_back({jointRowStart(model, j) +
+                        formatValue("%9.3f ", atJoint(joints.upstreamY, j)) + crack(up) +
+                        formatValue("%9.3f ", atJoint(joints.downstreamY, j)) + crack(down)});
     }
     return rows;
 }

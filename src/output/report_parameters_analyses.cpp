@@ -34,7 +34,8 @@ std::vector<ReportField> groundAccelerations(const TParametres& m)
 
 ReportField returnPeriod(const TParametres& m)
 {
-    return {"Earthquake return period =", formatValue("%6.0f", m.earthquakeReturnPeriod) + " years"};
+    return {"Earthquake return period =",
+            formatValue("%6.0f", m.earthquakeReturnPeriod) + " years"};
 }
 
 void addPseudoStatic(const TParametres& m, std::vector<ReportBand>& bands)
@@ -42,7 +43,8 @@ void addPseudoStatic(const TParametres& m, std::vector<ReportBand>& bands)
     if (!m.pseudoStaticDefined)
         return;
     static constexpr std::array<const char*, 4> corrections{
-        "Cos²(inclination angle)", "Corns et al (1988)", "Generalized Westergaard", "No correction"};
+        "Cos²(inclination angle)", "Corns et al (1988)", "Generalized Westergaard",
+        "No correction"};
     bands.emplace_back(ReportHeading{"Pseudo-Static (seismic coefficient):"});
     ReportBlocks blocks;
     blocks.blocks = {
@@ -54,9 +56,9 @@ void addPseudoStatic(const TParametres& m, std::vector<ReportBand>& bands)
           {"Westergaard correction for inclined surfaces:",
            textFor(corrections, m.inclinedFaceCorrection)},
           {"Reservoir depth where pressure remains constant =",
-           m.westergaardDepthLimited
-               ? withUnit("%8.3f", m.westergaardDepthLimit, unitText(UnitKind::length, m.imperialUnits))
-               : std::string("no limit")}}},
+           m.westergaardDepthLimited ? withUnit("%8.3f", m.westergaardDepthLimit,
+                                                unitText(UnitKind::length, m.imperialUnits))
+                                     : std::string("no limit")}}},
     };
     bands.emplace_back(std::move(blocks));
 }
@@ -89,7 +91,8 @@ void addPseudoDynamic(const TParametres& m, std::vector<ReportBand>& bands)
          {{"Dam divisions for analysis =", std::to_string(m.damDivisionCount)},
           {"Dam damping on rigid foundation without reservoir =",
            withUnit("%8.4f", m.damDamping, "of crititcal")},
-          {"Concrete Young's modulus (dynamic) =", withUnit(modulusFormat, m.concreteModulus, modulus)}}},
+          {"Concrete Young's modulus (dynamic) =",
+           withUnit(modulusFormat, m.concreteModulus, modulus)}}},
         {"Reservoir:",
          {{"Wave reflection coefficient for reservoir bottom materials =",
            formatValue("%8.3f", m.waveReflectionCoefficient)},
@@ -122,7 +125,8 @@ void addSeismicInputSections(const TParametres& model, std::vector<ReportBand>& 
 void addCrackingOptionsSection(const TParametres& m, std::vector<ReportBand>& bands)
 {
     static constexpr std::array<const char*, 3> staticUplift{
-        "", "Uplift pressures remain unchanged", "Full uplift pressures applied to the crack section"};
+        "", "Uplift pressures remain unchanged",
+        "Full uplift pressures applied to the crack section"};
     static constexpr std::array<const char*, 3> seismicUplift{
         "No uplift pressures in cracked section", "Uplift pressures remain unchanged",
         "Full uplift pressures applied to the crack section"};
@@ -138,7 +142,8 @@ void addCrackingOptionsSection(const TParametres& m, std::vector<ReportBand>& ba
 
     bands.emplace_back(ReportHeading{"Cracking options:"});
     bands.emplace_back(ReportBlocks{
-        {{"", {{"Cracking is considered for all combinations ?", m.crackingEnabled ? "YES" : "NO"}}},
+        {{"",
+          {{"Cracking is considered for all combinations ?", m.crackingEnabled ? "YES" : "NO"}}},
          {"Tensile strength:", {}}},
         1});
     // Combinations 1, 2, 3 and 7 stand for the usual, flood, seismic and post-seismic ones.
@@ -152,7 +157,8 @@ void addCrackingOptionsSection(const TParametres& m, std::vector<ReportBand>& ba
     std::string initiation = leftField("Crack initiation:", 24);
     std::string propagation = leftField("Crack propagation:", 24);
     for (std::size_t c : columns) {
-        initiation += rightField(tensileText(m.zeroTensileInitiation[c], m.initiationFactors[c]), 12);
+        initiation +=
+            rightField(tensileText(m.zeroTensileInitiation[c], m.initiationFactors[c]), 12);
         propagation +=
             rightField(tensileText(m.zeroTensilePropagation[c], m.propagationFactors[c]), 12);
     }
@@ -161,19 +167,19 @@ void addCrackingOptionsSection(const TParametres& m, std::vector<ReportBand>& ba
                   {leftField("Dynamic magnification:", 24) + std::string(24, ' ') +
                    rightField(formatValue("ft *%6.3f", m.tensileDynamicFactor), 12)}};
     bands.emplace_back(std::move(table));
-    bands.emplace_back(ReportBlocks{
-        {{"Uplift pressure updates:",
-          {{"Static analyses:", textFor(staticUplift, m.crackUpliftOptions[0])},
-           {"Seismic analyses:", textFor(seismicUplift, m.crackUpliftOptions[2])},
-           {"Post-seismic analyses:", textFor(staticUplift, m.crackUpliftOptions[6])},
-           {"Downstream closed crack:", m.closedCrackRestoresUplift
-                                            ? "Restore uncracked uplift condition"
-                                            : "Apply opened crack uplift condition"},
-           {"Drain effectivness:", textFor(drainOptions, m.crackedDrainOption)}}},
-         {"Numerical options:",
-          {{"Convergence method:", textFor(solvers, m.crackSolver)},
-           {"Accuracy:", textFor(accuracies, m.crackAccuracy)}}}},
-        1});
+    bands.emplace_back(
+        ReportBlocks{{{"Uplift pressure updates:",
+                       {{"Static analyses:", textFor(staticUplift, m.crackUpliftOptions[0])},
+                        {"Seismic analyses:", textFor(seismicUplift, m.crackUpliftOptions[2])},
+                        {"Post-seismic analyses:", textFor(staticUplift, m.crackUpliftOptions[6])},
+                        {"Downstream closed crack:", m.closedCrackRestoresUplift
+                                                         ? "Restore uncracked uplift condition"
+                                                         : "Apply opened crack uplift condition"},
+                        {"Drain effectivness:", textFor(drainOptions, m.crackedDrainOption)}}},
+                      {"Numerical options:",
+                       {{"Convergence method:", textFor(solvers, m.crackSolver)},
+                        {"Accuracy:", textFor(accuracies, m.crackAccuracy)}}}},
+                     1});
 }
 
 } // namespace kelvo

@@ -22,9 +22,9 @@ void addReservoirs(const TParametres& m, std::vector<ReportBand>& bands)
     const std::string length = unitText(UnitKind::length, imperial);
     const std::string force = unitText(UnitKind::force, imperial);
     const std::string unitWeight = unitText(UnitKind::unitWeight, imperial);
-    static constexpr const char* siltAssumptions[] = {
-        "Assumption: As fluid", "Assumption: At rest", "Assumption: Passive pressure",
-        "Assumption: Active pressure"};
+    static constexpr const char* siltAssumptions[] = {"Assumption: As fluid", "Assumption: At rest",
+                                                      "Assumption: Passive pressure",
+                                                      "Assumption: Active pressure"};
     bands.emplace_back(ReportHeading{"Reservoirs, Ice & Silt:"});
     ReportBlocks blocks;
     blocks.perRow = 3;
@@ -87,8 +87,8 @@ void addDrainage(const TParametres& m, std::vector<ReportBand>& bands)
         efficiency = m.drainEfficiency.computeEffectiveness
                          ? "Ransford"
                          : formatValue("%8.3f", m.drainEffectivenessValue);
-        static constexpr const char* guidelines[] = {"", "USACE 1995", "FERC 1991", "",
-                                                     "USBR 1987", "FERC 1999"};
+        static constexpr const char* guidelines[] = {"", "USACE 1995", "FERC 1991",
+                                                     "", "USBR 1987",  "FERC 1999"};
         if (m.upliftGuideline < 6)
             modelisation = {{guidelines[m.upliftGuideline], ""}};
     }
@@ -156,22 +156,12 @@ void addAppliedForces(const TParametres& m, std::vector<ReportBand>& bands)
 {
     if (!m.hasFlag(sfAppliedForces))
         return;
-    const std::string length = unitColumn(UnitKind::length, m.imperialUnits);
-    const std::string force = unitColumn(UnitKind::force, m.imperialUnits);
-    bands.emplace_back(ReportHeading{"Applied Forces:"});
-    ReportTable table;
-    table.columns = {{1, 4, {"ID", ""}},
-                     {5, 19, {"Elevation", length}},
-                     {20, 34, {"Position x", length}},
-                     {35, 49, {"Horizontal force", force}},
-                     {50, 64, {"Vertical force", force}}};
-    int number = 0;
+    std::vector<PlacedQuantities> forces;
     for (const TAppliedForce& f : m.forces.items)
-        table.rows.push_back({formatValue("%3.0f ", ++number) +
-                              formatValue("%14.3f ", f.elevation) + formatValue("%14.3f ", f.x) +
-                              formatValue("%14.3f ", f.horizontalForce) +
-                              formatValue("%14.3f ", f.verticalForce)});
-    bands.emplace_back(std::move(table));
+        forces.push_back({f.elevation, f.x, f.horizontalForce, f.verticalForce});
+    bands.emplace_back(ReportHeading{"Applied Forces:"});
+    bands.emplace_back(placedQuantitiesTable(forces, "Horizontal force", "Vertical force",
+                                             UnitKind::force, m.imperialUnits));
 }
 
 } // namespace

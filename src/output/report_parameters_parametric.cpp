@@ -59,14 +59,20 @@ void addMonteCarlo(const TParametres& m, std::vector<ReportBand>& bands)
     if (!m.probabilisticAnalysisEnabled)
         return;
     static constexpr std::array<const char*, monteCarloOutputCount> outputs{
-        "Upstream Crack Length (% of Joint)",     "Downstream Crack Length (% of Joint)",
-        "Sliding Safety Factor (Peak)",           "Sliding Safety Factor (Residual)",
-        "Overturning Safety Factor (Toward U/S)", "Overturning Safety Factor (Toward D/S)",
-        "Uplifting Safety Factor",                "Maximuim Normal Compressive Stress",
-        "Maximuim Normal Tensile Stress",         "Resultant Position (% of Joint from U/S)",
+        "Upstream Crack Length (% of Joint)",
+        "Downstream Crack Length (% of Joint)",
+        "Sliding Safety Factor (Peak)",
+        "Sliding Safety Factor (Residual)",
+        "Overturning Safety Factor (Toward U/S)",
+        "Overturning Safety Factor (Toward D/S)",
+        "Uplifting Safety Factor",
+        "Maximuim Normal Compressive Stress",
+        "Maximuim Normal Tensile Stress",
+        "Resultant Position (% of Joint from U/S)",
         "Final Uplift Force"};
     static constexpr std::array<const char*, 8> combinations{
-        "", "Normal", "Flood", "Seismic #1", "Seismic #1", "Seismic #2", "Seismic #2", "Post-seismic"};
+        "",           "Normal",     "Flood",      "Seismic #1",
+        "Seismic #1", "Seismic #2", "Seismic #2", "Post-seismic"};
     const int combination = m.probabilisticCombination;
 
     bands.emplace_back(ReportHeading{"Probabilistic Analyses (Monte-Carlo Simulation):"});
@@ -84,15 +90,17 @@ void addMonteCarlo(const TParametres& m, std::vector<ReportBand>& bands)
     bands.emplace_back(ReportBlocks{
         {{"",
           {{"Number of analyses", std::to_string(m.simulationCount)},
-           {"Load combination",
-            combination >= 1 && combination <= 7 ? combinations[static_cast<std::size_t>(combination)] : ""},
+           {"Load combination", combination >= 1 && combination <= 7
+                                    ? combinations[static_cast<std::size_t>(combination)]
+                                    : ""},
            {"joint considered", m.probabilisticJoint == 0
                                     ? std::string("Base joint")
                                     : "Elev. " + jointElevation(m, m.probabilisticJoint)}}},
          {"Output parameters:", markedLines(m.monteCarloOutputSelected, outputs, 0, 6)},
          {"", markedLines(m.monteCarloOutputSelected, outputs, 6, monteCarloOutputCount)},
          {"Output files:",
-          {{std::string(files[0] ? checkMark : noMark) + "Input parameters:", m.inputValuesFileName},
+          {{std::string(files[0] ? checkMark : noMark) + "Input parameters:",
+            m.inputValuesFileName},
            {std::string(files[1] ? checkMark : noMark) + "Output parameters:",
             m.outputValuesFileName}}}},
         1});
@@ -102,15 +110,14 @@ void addIncremental(const TParametres& m, std::vector<ReportBand>& bands)
 {
     if (!m.incrementalAnalysisEnabled)
         return;
-    static constexpr std::array<const char*, 8> combinations{
-        "",
-        "Usual combination",
-        "Flood combination",
-        "Seismic #1 combination",
-        "Seismic #1 combination",
-        "Seismic #2 combination",
-        "Seismic #2 combination",
-        "Post-Seismic combination"};
+    static constexpr std::array<const char*, 8> combinations{"",
+                                                             "Usual combination",
+                                                             "Flood combination",
+                                                             "Seismic #1 combination",
+                                                             "Seismic #1 combination",
+                                                             "Seismic #2 combination",
+                                                             "Seismic #2 combination",
+                                                             "Post-Seismic combination"};
     static constexpr std::array<const char*, 8> loadings{"",
                                                          "Normal Upstream Reservoir Elevation",
                                                          "Flood Upstream Reservoir Elevation",
@@ -120,11 +127,16 @@ void addIncremental(const TParametres& m, std::vector<ReportBand>& bands)
                                                          "Ice Load",
                                                          "Drain Effectiveness"};
     static constexpr std::array<const char*, incrementalOutputCount> outputs{
-        "Upstream Crack Length (% of Joint)",     "Downstream Crack Length (% of Joint)",
-        "Sliding Safety Factor (Peak)",           "Sliding Safety Factor (Residual)",
-        "Overturning Safety Factor (Toward U/S)", "Overturning Safety Factor (Toward D/S)",
-        "Uplifting Safety Factor",                "Maximum Normal Compressive Stress",
-        "Maximum Normal Tensile Stress",          "Resultant Position (% of Joint from U/S)"};
+        "Upstream Crack Length (% of Joint)",
+        "Downstream Crack Length (% of Joint)",
+        "Sliding Safety Factor (Peak)",
+        "Sliding Safety Factor (Residual)",
+        "Overturning Safety Factor (Toward U/S)",
+        "Overturning Safety Factor (Toward D/S)",
+        "Uplifting Safety Factor",
+        "Maximum Normal Compressive Stress",
+        "Maximum Normal Tensile Stress",
+        "Resultant Position (% of Joint from U/S)"};
     const bool imperial = m.imperialUnits;
     const int kind = m.incrementalLoading;
     const bool knownKind = kind >= 1 && kind <= incrementalKindCount;
@@ -145,12 +157,12 @@ void addIncremental(const TParametres& m, std::vector<ReportBand>& bands)
     bands.emplace_back(ReportBlocks{
         {{"",
           {{"Perform Analyses =", "Yes"},
-           {"Load combination =",
-            combination >= 1 && combination <= 7 ? combinations[static_cast<std::size_t>(combination)] : ""},
+           {"Load combination =", combination >= 1 && combination <= 7
+                                      ? combinations[static_cast<std::size_t>(combination)]
+                                      : ""},
            {"Incremental load =", knownKind ? loadings[static_cast<std::size_t>(kind)] : ""},
-           {"joint considered =",
-            formatValue("#%3.0f", reportJointNumber(m, m.incrementalJoint)) + " Elev.= " +
-                jointElevation(m, m.incrementalJoint)}}},
+           {"joint considered =", formatValue("#%3.0f", reportJointNumber(m, m.incrementalJoint)) +
+                                      " Elev.= " + jointElevation(m, m.incrementalJoint)}}},
          {"",
           {{"First step =", step(m.incrementalStart)},
            {"Last step =", step(m.incrementalEnd)},

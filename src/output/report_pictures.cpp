@@ -67,15 +67,20 @@ VectorPicture schematicPicture(const Schematic& s)
     p.height = 230;
     p.items.emplace_back(polyline({{10, s.heel.y}, {310, s.heel.y}, {310, 225}, {10, 225}}, true,
                                   FillStyle::diagonalHatch, colors::maroon));
-    p.items.emplace_back(polyline({{10, s.upstreamWater}, {s.heel.x + 10, s.upstreamWater},
-                                   {s.heel.x, s.heel.y}, {10, s.heel.y}},
+    p.items.emplace_back(polyline({{10, s.upstreamWater},
+                                   {s.heel.x + 10, s.upstreamWater},
+                                   {s.heel.x, s.heel.y},
+                                   {10, s.heel.y}},
                                   true, FillStyle::solid, PictureColor{200, 225, 255}));
-    p.items.emplace_back(polyline({{s.toe.x - 15, s.downstreamWater}, {310, s.downstreamWater},
-                                   {310, s.heel.y}, {s.toe.x, s.heel.y}, {s.toe.x - 15, s.heel.y}},
+    p.items.emplace_back(polyline({{s.toe.x - 15, s.downstreamWater},
+                                   {310, s.downstreamWater},
+                                   {310, s.heel.y},
+                                   {s.toe.x, s.heel.y},
+                                   {s.toe.x - 15, s.heel.y}},
                                   true, FillStyle::solid, PictureColor{200, 225, 255}));
-    p.items.emplace_back(polyline({s.heel, {s.heel.x, 160}, s.crestUp, s.crestDown, s.slopeTop,
-                                   s.toeTop, s.toe},
-                                  true, FillStyle::solid, colors::white));
+    p.items.emplace_back(
+        polyline({s.heel, {s.heel.x, 160}, s.crestUp, s.crestDown, s.slopeTop, s.toeTop, s.toe},
+                 true, FillStyle::solid, colors::white));
     return p;
 }
 
@@ -98,8 +103,9 @@ VectorPicture dimensionFigure(const TParametres& model)
     const PicturePoint crestDown{75, 30};
     const PicturePoint slopeTop{85, 50};
     const PicturePoint toeTop{180, toeY - 15};
-    p.items.emplace_back(polyline({heel, batterFoot, batterTop, crestUp, crestDown, slopeTop, toeTop, toe},
-                                  true, FillStyle::solid, colors::white));
+    p.items.emplace_back(
+        polyline({heel, batterFoot, batterTop, crestUp, crestDown, slopeTop, toeTop, toe}, true,
+                 FillStyle::solid, colors::white));
     // The foundation surfaces H and I beside the section.
     p.line({5, heelY - 8}, {30, heelY - 8}, colors::maroon);
     p.line({180, toeY - 6}, {198, toeY - 6}, colors::maroon);
@@ -111,7 +117,8 @@ VectorPicture dimensionFigure(const TParametres& model)
     write(p, {toeTop.x + 3, toeTop.y}, "D", HorizontalAnchor::left);
     write(p, {batterTop.x - 3, batterTop.y}, "E", HorizontalAnchor::right);
     write(p, {slopeTop.x + 3, slopeTop.y}, "F", HorizontalAnchor::left);
-    write(p, {crestUp.x + 12, crestUp.y - 2}, "G", HorizontalAnchor::centre, VerticalAnchor::bottom);
+    write(p, {crestUp.x + 12, crestUp.y - 2}, "G", HorizontalAnchor::centre,
+          VerticalAnchor::bottom);
     dimension(p, {30, 12}, {50, 12}, "L2");
     dimension(p, {50, 12}, {75, 12}, "L4");
     dimension(p, {50, 22}, {85, 22}, "L3", VerticalAnchor::top);
@@ -142,8 +149,12 @@ VectorPicture shearStrengthSketches()
             write(p, {x0 + 50, y0 + 2}, "σn", HorizontalAnchor::centre, VerticalAnchor::top);
             write(p, {x0 + 95, y0 - 68}, "c, φ", HorizontalAnchor::left, VerticalAnchor::top);
         }
-        p.text({{x0 + 75, 128}, option == 0 ? "Option 1" : "Option 2", 8, HorizontalAnchor::centre,
-                VerticalAnchor::bottom, true});
+        p.text({{x0 + 75, 128},
+                option == 0 ? "Option 1" : "Option 2",
+                8,
+                HorizontalAnchor::centre,
+                VerticalAnchor::bottom,
+                true});
     }
     return p;
 }

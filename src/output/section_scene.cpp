@@ -28,8 +28,9 @@ double downstreamFaceX(const TParametres& m, double y)
     if (y <= m.downstreamToeTopElevation)
         return m.baseLength;
     if (y <= m.downstreamSlopeTopElevation)
-        return linearAt(y, m.downstreamSlopeTopElevation, m.upstreamOffset + m.downstreamSlopeOffset,
-                        m.downstreamToeTopElevation, m.baseLength);
+        return linearAt(y, m.downstreamSlopeTopElevation,
+                        m.upstreamOffset + m.downstreamSlopeOffset, m.downstreamToeTopElevation,
+                        m.baseLength);
     return linearAt(y, m.crestElevation, m.upstreamOffset + m.crestWidth,
                     m.downstreamSlopeTopElevation, m.upstreamOffset + m.downstreamSlopeOffset);
 }
@@ -49,24 +50,36 @@ void drawWaterLevel(VectorPicture& picture, const SceneFrame& frame, PicturePoin
     const double y = face.y;
     picture.line(face, {face.x + outward * lo, y}, colors::blue);
     const double cx = face.x + outward * lo / 2;
-    picture.items.emplace_back(PictureShape{
-        {{cx, y}, {cx - lo / 4, y - lo / 4}, {cx + lo / 4, y - lo / 4}}, true, colors::blue, 1,
-        LineStyle::solid, FillStyle::solid, colors::blue});
+    picture.items.emplace_back(
+        PictureShape{{{cx, y}, {cx - lo / 4, y - lo / 4}, {cx + lo / 4, y - lo / 4}},
+                     true,
+                     colors::blue,
+                     1,
+                     LineStyle::solid,
+                     FillStyle::solid,
+                     colors::blue});
     const double halfWidths[] = {3 * lo / 16, lo / 8, lo / 16};
     const double depths[] = {lo / 8, lo / 4, 3 * lo / 8};
     for (int i = 0; i < 3; ++i)
         picture.line({cx - halfWidths[i], y + depths[i]}, {cx + halfWidths[i], y + depths[i]},
                      colors::blue);
     if (frame.labels)
-        picture.text({{cx, y - lo / 4}, formatValue("%5.3f", level), frame.textSize,
-                      HorizontalAnchor::centre, VerticalAnchor::bottom, false, false, colors::blue});
+        picture.text({{cx, y - lo / 4},
+                      formatValue("%5.3f", level),
+                      frame.textSize,
+                      HorizontalAnchor::centre,
+                      VerticalAnchor::bottom,
+                      false,
+                      false,
+                      colors::blue});
 }
 
 } // namespace
 
 PicturePoint scenePoint(const TParametres& model, const SceneFrame& frame, double x, double y)
 {
-    const SectionPixel pixel = fitSectionPoint(model, frame.margin, frame.fitWidth, frame.height, x, y);
+    const SectionPixel pixel =
+        fitSectionPoint(model, frame.margin, frame.fitWidth, frame.height, x, y);
     return {static_cast<double>(pixel.column - frame.shift), static_cast<double>(pixel.row)};
 }
 
@@ -119,13 +132,24 @@ void drawSceneBackground(VectorPicture& picture, const TParametres& m, const Sce
         const double s = m.siltElevation;
         const PicturePoint face = at(upstreamFaceX(m, s), s);
         const double depth = frame.symbol / 2.0;
-        picture.items.emplace_back(PictureShape{
-            {{left, face.y}, face, {face.x, face.y + depth}, {left, face.y + depth}}, true,
-            colors::olive, 1, LineStyle::solid, FillStyle::diagonalHatch, colors::olive});
+        picture.items.emplace_back(
+            PictureShape{{{left, face.y}, face, {face.x, face.y + depth}, {left, face.y + depth}},
+                         true,
+                         colors::olive,
+                         1,
+                         LineStyle::solid,
+                         FillStyle::diagonalHatch,
+                         colors::olive});
         picture.line({left, face.y}, face, colors::olive);
         if (frame.labels)
-            picture.text({{left + 2, face.y - 1}, formatValue("%5.3f", s), frame.textSize,
-                          HorizontalAnchor::left, VerticalAnchor::bottom, false, false, colors::olive});
+            picture.text({{left + 2, face.y - 1},
+                          formatValue("%5.3f", s),
+                          frame.textSize,
+                          HorizontalAnchor::left,
+                          VerticalAnchor::bottom,
+                          false,
+                          false,
+                          colors::olive});
     }
 
     // 4. The section.
@@ -136,8 +160,8 @@ void drawSceneBackground(VectorPicture& picture, const TParametres& m, const Sce
     const SectionOutline vertices = sectionOutline(m);
     outline.points.push_back(at(vertices[svHeel].x, vertices[svHeel].y));
     for (int v = svToe; v < svHeel; ++v)
-        outline.points.push_back(at(vertices[static_cast<std::size_t>(v)].x,
-                                    vertices[static_cast<std::size_t>(v)].y));
+        outline.points.push_back(
+            at(vertices[static_cast<std::size_t>(v)].x, vertices[static_cast<std::size_t>(v)].y));
     picture.items.emplace_back(std::move(outline));
 }
 
@@ -158,7 +182,8 @@ void drawDrainsAndCables(VectorPicture& picture, const TParametres& m, const Sce
     }
     if (m.hasFlag(sfPostTension)) {
         if (m.postTensionForce > 0) {
-            const PicturePoint crest = at(m.upstreamOffset + m.postTensionPosition, m.crestElevation);
+            const PicturePoint crest =
+                at(m.upstreamOffset + m.postTensionPosition, m.crestElevation);
             picture.line(crest, {crest.x, bottom}, colors::maroon, 1, LineStyle::dashDot);
         }
         if (m.postTensionForce2 > 0) {
@@ -188,13 +213,18 @@ VectorPicture sectionDrawing(const TParametres& m, int width, int height)
         const auto k = static_cast<std::size_t>(j);
         const TJoint& joints = m.joints;
         const PicturePoint up = scenePoint(m, frame, joints.upstreamX[k], joints.upstreamY[k]);
-        const PicturePoint down = scenePoint(m, frame, joints.downstreamX[k], joints.downstreamY[k]);
+        const PicturePoint down =
+            scenePoint(m, frame, joints.downstreamX[k], joints.downstreamY[k]);
         picture.line(up, down, colors::black, 1, LineStyle::dotted);
-        picture.text({{up.x - 2, up.y - 1}, formatValue("%5.3f", joints.upstreamY[k]), frame.textSize,
+        picture.text({{up.x - 2, up.y - 1},
+                      formatValue("%5.3f", joints.upstreamY[k]),
+                      frame.textSize,
                       HorizontalAnchor::right});
         if (joints.angle[k] != 0)
-            picture.text({{down.x + 2, down.y - 1}, formatValue("%5.3f", joints.downstreamY[k]),
-                          frame.textSize, HorizontalAnchor::left});
+            picture.text({{down.x + 2, down.y - 1},
+                          formatValue("%5.3f", joints.downstreamY[k]),
+                          frame.textSize,
+                          HorizontalAnchor::left});
     }
     drawDrainsAndCables(picture, m, frame);
     return picture;

@@ -14,12 +14,12 @@ struct SceneFrame {
     double margin = 0.1; // relative margin given to fitSectionPoint
     int fitWidth = 0;    // the width given to fitSectionPoint
     int height = 0;
-    int shift = 0;                // subtracted from every column fitSectionPoint gives
-    int left = 0;                 // columns of the foundation's side edges
+    int shift = 0; // subtracted from every column fitSectionPoint gives
+    int left = 0;  // columns of the foundation's side edges
     int right = 0;
-    int symbol = 0;               // lo: length of the water lines and size of the level symbols
-    double textSize = 6;          // points
-    bool labels = true;           // elevations written beside the foundation, levels and silt
+    int symbol = 0;      // lo: length of the water lines and size of the level symbols
+    double textSize = 6; // points
+    bool labels = true;  // elevations written beside the foundation, levels and silt
 };
 
 enum class SceneLevels { normalAndFlood, normal, flood };

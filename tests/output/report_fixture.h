@@ -22,7 +22,8 @@ inline std::vector<std::string> headings(const ReportDocument& report)
 }
 
 // The first band of type Band after the heading `heading`; fails the test when there is none.
-template <typename Band> const Band& bandAfter(const ReportDocument& report, const std::string& heading)
+template <typename Band>
+const Band& bandAfter(const ReportDocument& report, const std::string& heading)
 {
     bool found = false;
     for (const ReportBand& band : report.bands) {

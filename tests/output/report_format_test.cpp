@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Report, FormatFixedWidth,
                                          FixedWidthCase{9, 0, "0.0000000"}));
 
 struct FitCase {
-    double l1, l2, g;   // base length, upstream offset, crest (heel and toe at 0)
+    double l1, l2, g; // base length, upstream offset, crest (heel and toe at 0)
     double x, y;
     int column, row;
 };

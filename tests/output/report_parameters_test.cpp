@@ -15,8 +15,7 @@ using testing::ElementsAre;
 // A 40 m base, 60 m high section with two lift joints at 45 and 20 m on material 1.
 TParametres twoJointModel()
 {
-    TParametres model =
-        modelWithSection({40, 0, 10, 8, 0, 0, 0, 5, 0, 50, 60}, {{45, 0}, {20, 0}});
+    TParametres model = modelWithSection({40, 0, 10, 8, 0, 0, 0, 5, 0, 50, 60}, {{45, 0}, {20, 0}});
     model.stateFlags = 1u << sfGeometry;
     resizeJointMaterials(model, 1);
     model.materialCount = 1;
@@ -35,11 +34,11 @@ TEST(ModelParametersReport, BareModelHoldsTheSectionsThatAreAlwaysPrinted)
     const ReportDocument report = modelParametersReport(twoJointModel());
     EXPECT_EQ(report.title, "KELVO - Model parameters");
     EXPECT_EQ(report.orientation, PageOrientation::portrait);
-    EXPECT_THAT(headings(report),
-                ElementsAre("General Information:",
-                            "Geometrical Dimensions & Concrete Volumetric Mass(ρ):",
-                            "Material Properties:", "Rock Passive Shear Strength Properties:",
-                            "Lift Joint(s):", "Pre-Cracked Lift Joint(s):", "Cracking options:"));
+    EXPECT_THAT(
+        headings(report),
+        ElementsAre("General Information:", "Geometrical Dimensions & Concrete Volumetric Mass(ρ):",
+                    "Material Properties:", "Rock Passive Shear Strength Properties:",
+                    "Lift Joint(s):", "Pre-Cracked Lift Joint(s):", "Cracking options:"));
 }
 
 TEST(ModelParametersReport, LiftJointRowsEndWithTheBaseJointNumberedNPlusOne)
@@ -48,10 +47,9 @@ TEST(ModelParametersReport, LiftJointRowsEndWithTheBaseJointNumberedNPlusOne)
     model.joints.length[0] = 500; // inertia 10 416 666.67 needs the exponent form
     EXPECT_THAT(
         rowTexts(bandAfter<ReportTable>(modelParametersReport(model), "Lift Joint(s):")),
-        ElementsAre(
-            "   1      Lift   45.000     0.000    45.000    12.500    12.500  162.76042",
-            "   2      Lift   20.000     0.000    20.000    25.000    25.000  1302.0833",
-            "   3Base joint    0.000     0.000     0.000    40.000   500.000  1.042E+07"));
+        ElementsAre("   1      Lift   45.000     0.000    45.000    12.500    12.500  162.76042",
+                    "   2      Lift   20.000     0.000    20.000    25.000    25.000  1302.0833",
+                    "   3Base joint    0.000     0.000     0.000    40.000   500.000  1.042E+07"));
 }
 
 TEST(ModelParametersReport, PreCrackSlicesAreBlankForAnUncrackedJoint)
@@ -60,7 +58,8 @@ TEST(ModelParametersReport, PreCrackSlicesAreBlankForAnUncrackedJoint)
     model.joints.length[2] = 40;
     model.preCracks.down[2] = -0.25;
     EXPECT_THAT(
-        rowTexts(bandAfter<ReportTable>(modelParametersReport(model), "Pre-Cracked Lift Joint(s):")),
+        rowTexts(
+            bandAfter<ReportTable>(modelParametersReport(model), "Pre-Cracked Lift Joint(s):")),
         ElementsAre("   1      Lift   45.000                        45.000                     ",
                     "   2      Lift   20.000     0.000     0.000    20.000    10.000    25.000 ",
                     "   3Base joint    0.000                         0.000                     "));
@@ -79,8 +78,10 @@ TEST(ModelParametersReport, MaterialsTakeTwoLinesAndTheBaseJointComesLast)
     const ReportDocument report = modelParametersReport(model);
     const ReportTable& table = bandAfter<ReportTable>(report, "Material Properties:");
     ASSERT_EQ(table.rows.size(), 4u);
-    EXPECT_EQ(table.rows[0].text, "      Lift  30000.0 1500.000    Peak:   500.000   45.000    0.000 Option 2");
-    EXPECT_EQ(table.rows[1].text, std::string(28, ' ') + "Residual:     0.000   35.000    0.000 Option 1");
+    EXPECT_EQ(table.rows[0].text,
+              "      Lift  30000.0 1500.000    Peak:   500.000   45.000    0.000 Option 2");
+    EXPECT_EQ(table.rows[1].text,
+              std::string(28, ' ') + "Residual:     0.000   35.000    0.000 Option 1");
     EXPECT_EQ(table.rows[2].text.substr(0, 10), "Base joint");
 }
 
@@ -107,9 +108,11 @@ TEST(ModelParametersReport, ImperialUnitTextsSwitch)
     EXPECT_THAT(columnTitles(bandAfter<ReportTable>(report, "Material Properties:")),
                 ElementsAre("Material name/", "f'c/(ksf)", "ft/(ksf)", "Cohesion/(ksf)",
                             "Angle (φ)/(deg)", "σn/(ksf)", "Curve type/"));
-    EXPECT_THAT(columnTitles(bandAfter<ReportTable>(report, "Rock Passive Shear Strength Properties:"))[1],
-                "Unit mass//(lb/ft³)");
-    const auto lines = fieldTexts(bandAfter<ReportBlocks>(report, "Pseudo-Dynamic (spectral method):"));
+    EXPECT_THAT(
+        columnTitles(bandAfter<ReportTable>(report, "Rock Passive Shear Strength Properties:"))[1],
+        "Unit mass//(lb/ft³)");
+    const auto lines =
+        fieldTexts(bandAfter<ReportBlocks>(report, "Pseudo-Dynamic (spectral method):"));
     EXPECT_THAT(lines, testing::Contains("Concrete Young's modulus (dynamic) =    27400 psi"));
     EXPECT_THAT(lines, testing::Contains("Foundation Young's modulus (dynamic) =    27400 psi"));
     EXPECT_THAT(lines, testing::Contains("Velocity of pressure waves in water = 1440.000 ft/sec"));
@@ -131,9 +134,11 @@ TEST(ModelParametersReport, MonteCarloRowsKeepTheirSlicesWithABlankUnit)
     model.probabilisticDistribution[1] = 3;
     const auto rows = rowTexts(bandAfter<ReportTable>(
         modelParametersReport(model), "Probabilistic Analyses (Monte-Carlo Simulation):"));
-    EXPECT_THAT(rows,
-                ElementsAre("Peak Friction coefficient         0.800     0.100     0.500     1.100Log-Normal",
-                            "Silt volumetric weight   k/m³     0.000     0.000     0.000     0.000User def. "));
+    EXPECT_THAT(
+        rows,
+        ElementsAre(
+            "Peak Friction coefficient         0.800     0.100     0.500     1.100Log-Normal",
+            "Silt volumetric weight   k/m³     0.000     0.000     0.000     0.000User def. "));
 }
 
 TEST(ModelParametersReport, IncrementalAnalysisOfTheBaseJointShowsNumberNPlusOne)
@@ -146,8 +151,8 @@ TEST(ModelParametersReport, IncrementalAnalysisOfTheBaseJointShowsNumberNPlusOne
     model.incrementalJoint = 0;
     model.incrementalLoading = 6;
     model.incrementalStart[5] = 10;
-    const auto lines =
-        fieldTexts(bandAfter<ReportBlocks>(modelParametersReport(model), "Incremental Load Analyses:"));
+    const auto lines = fieldTexts(
+        bandAfter<ReportBlocks>(modelParametersReport(model), "Incremental Load Analyses:"));
     EXPECT_THAT(lines, testing::Contains("joint considered = #  4 Elev.=   -2.500"));
     EXPECT_THAT(lines, testing::Contains("Incremental load = Ice Load"));
     EXPECT_THAT(lines, testing::Contains("First step =   10.000 kN"));
@@ -157,10 +162,13 @@ TEST(ModelParametersReport, CrackingOptionsTableOfTheFourFamilies)
 {
     TParametres model = twoJointModel();
     model.zeroTensileInitiation[1] = true;
-    const auto rows = rowTexts(bandAfter<ReportTable>(modelParametersReport(model), "Cracking options:"));
-    EXPECT_THAT(rows, ElementsAre("Crack initiation:         ft / 3.000      ft = 0  ft / 1.000  ft / 3.000",
-                                  "Crack propagation:        ft /10.000  ft /10.000  ft /10.000  ft /10.000",
-                                  "Dynamic magnification:                            ft * 1.500"));
+    const auto rows =
+        rowTexts(bandAfter<ReportTable>(modelParametersReport(model), "Cracking options:"));
+    EXPECT_THAT(
+        rows,
+        ElementsAre("Crack initiation:         ft / 3.000      ft = 0  ft / 1.000  ft / 3.000",
+                    "Crack propagation:        ft /10.000  ft /10.000  ft /10.000  ft /10.000",
+                    "Dynamic magnification:                            ft * 1.500"));
 }
 
 } // namespace

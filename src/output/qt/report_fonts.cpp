@@ -4,7 +4,8 @@
 
 namespace kelvo {
 
-QFont reportFont(const QPainter& painter, double points, ReportFontKind kind, bool bold, bool italic)
+QFont reportFont(const QPainter& painter, double points, ReportFontKind kind, bool bold,
+                 bool italic)
 {
     QFont font(kind == ReportFontKind::fixedPitch ? QStringLiteral("Courier New")
                                                   : QStringLiteral("Arial"));
@@ -16,6 +17,8 @@ QFont reportFont(const QPainter& painter, double points, ReportFontKind kind, bo
     font.setBold(bold);
     font.setItalic(italic);
     font.setKerning(false);
+    // No ligatures: "fi" stays two letters for readers and text extraction of the PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

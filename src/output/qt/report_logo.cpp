@@ -18,8 +18,8 @@ void paintReportLogo(QPainter& painter, const QRectF& r)
     painter.drawRect(QRectF(at(0, 0.85), at(1, 1)));
     painter.setPen(QPen(Qt::black, r.width() / 40));
     painter.setBrush(QColor(190, 190, 185));
-    painter.drawPolygon(QPolygonF{at(0.3, 0.85), at(0.3, 0.1), at(0.45, 0.1), at(0.45, 0.25),
-                                  at(0.95, 0.85)});
+    painter.drawPolygon(
+        QPolygonF{at(0.3, 0.85), at(0.3, 0.1), at(0.45, 0.1), at(0.45, 0.25), at(0.95, 0.85)});
     painter.restore();
 }
 

@@ -15,7 +15,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr double headerHeight = 34;   // points
+constexpr double headerHeight = 34; // points
 constexpr double footerHeight = 20;
 constexpr double bandGap = 6;
 constexpr double headingSize = 11;
@@ -23,7 +23,10 @@ constexpr double textSize = 8.5;
 constexpr double titleSize = 7;
 constexpr double tableTextSize = 8.5; // largest size of the fixed-pitch rows
 
-QString qText(const std::string& text) { return QString::fromStdString(text); }
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 class PageFlow {
   public:
@@ -131,10 +134,13 @@ class PageFlow {
             for (const ReportField& field : blocks[b].fields) {
                 const double x = columnWidth * static_cast<double>(b);
                 drawText(label, QPointF(x, baseline), qText(field.label));
-                drawText(value,
-                         QPointF(x + QFontMetricsF(label, &device_).horizontalAdvance(qText(field.label)) + 4,
-                                 baseline),
-                         qText(field.value));
+                drawText(
+                    value,
+                    QPointF(
+                        x + QFontMetricsF(label, &device_).horizontalAdvance(qText(field.label)) +
+                            4,
+                        baseline),
+                    qText(field.value));
                 baseline += line;
             }
             lines = std::max(lines, blocks[b].fields.size());
@@ -171,18 +177,20 @@ class PageFlow {
         const QFont titleFont = font(textSize, true);
         const QFont labelFont = font(textSize);
         const double line = lineHeight(labelFont);
-        for (std::size_t first = 0; first < blocks.blocks.size(); first += static_cast<std::size_t>(perRow)) {
-            const std::size_t last = std::min(blocks.blocks.size(), first + static_cast<std::size_t>(perRow));
+        for (std::size_t first = 0; first < blocks.blocks.size();
+             first += static_cast<std::size_t>(perRow)) {
+            const std::size_t last =
+                std::min(blocks.blocks.size(), first + static_cast<std::size_t>(perRow));
             std::size_t rowLines = 0;
             for (std::size_t b = first; b < last; ++b)
                 rowLines = std::max(rowLines, blocks.blocks[b].fields.size() +
-                                                   (blocks.blocks[b].title.empty() ? 0 : 1));
+                                                  (blocks.blocks[b].title.empty() ? 0 : 1));
             if (rowLines == 0)
                 continue;
             ensureRoom(line * static_cast<double>(rowLines));
             for (std::size_t b = first; b < last; ++b)
-                paintBlock(blocks.blocks[b], columnWidth * static_cast<double>(b - first), columnWidth,
-                           titleFont, labelFont);
+                paintBlock(blocks.blocks[b], columnWidth * static_cast<double>(b - first),
+                           columnWidth, titleFont, labelFont);
             y_ += line * static_cast<double>(rowLines) + 3;
         }
     }
@@ -226,7 +234,8 @@ class PageFlow {
             characters = std::max(characters, column.last);
         // The fixed-pitch size at which the widest row spans the page, at most tableTextSize.
         const QFont probe = font(10, false, false, ReportFontKind::fixedPitch);
-        const double advance = QFontMetricsF(probe, &device_).horizontalAdvance(QLatin1Char('0')) / 10;
+        const double advance =
+            QFontMetricsF(probe, &device_).horizontalAdvance(QLatin1Char('0')) / 10;
         const double size = std::min(tableTextSize, width_ / (characters * advance));
         const QFont rowFont = font(size, false, false, ReportFontKind::fixedPitch);
         const QFont boldRowFont = font(size, true, false, ReportFontKind::fixedPitch);
@@ -241,10 +250,11 @@ class PageFlow {
         const double headerHeight =
             titleLine * static_cast<double>(titleRows + (table.groups.empty() ? 0 : 1)) + 4;
 
-        ensureRoom(headerHeight + rowHeight * std::min<double>(3, static_cast<double>(table.rows.size())));
+        ensureRoom(headerHeight +
+                   rowHeight * std::min<double>(3, static_cast<double>(table.rows.size())));
         paintTableHeader(table, pitch, titleFont, titleRows);
         for (const ReportRow& row : table.rows) {
-            if (rowHeight > roomLeft()) {
+            if (rowHeight * (row.keepWithNext ? 2 : 1) > roomLeft()) {
                 startPage();
                 paintTableHeader(table, pitch, titleFont, titleRows);
             }
@@ -263,7 +273,8 @@ class PageFlow {
         const auto centred = [&](int first, int last, double baseline, const std::string& text) {
             const QString title = qText(text);
             const double middle = (first - 1 + last) * pitch / 2;
-            drawText(titleFont, QPointF(middle - metrics.horizontalAdvance(title) / 2, baseline), title);
+            drawText(titleFont, QPointF(middle - metrics.horizontalAdvance(title) / 2, baseline),
+                     title);
         };
         painter_.setPen(Qt::black);
         if (!table.groups.empty()) {
@@ -360,7 +371,8 @@ void setReportPageLayout(QPagedPaintDevice& device, const ReportDocument& report
                                      margins, QPageLayout::Millimeter));
 }
 
-int paintReport(const ReportDocument& report, QPagedPaintDevice& device, const ReportPrintInfo& info)
+int paintReport(const ReportDocument& report, QPagedPaintDevice& device,
+                const ReportPrintInfo& info)
 {
     return PageFlow(report, device, info).run();
 }

@@ -22,6 +22,7 @@ void setReportPageLayout(QPagedPaintDevice& device, const ReportDocument& report
 
 // Paints every page of `report` on `device`, whose page layout must already be set. Returns
 // the number of pages.
-int paintReport(const ReportDocument& report, QPagedPaintDevice& device, const ReportPrintInfo& info);
+int paintReport(const ReportDocument& report, QPagedPaintDevice& device,
+                const ReportPrintInfo& info);
 
 } // namespace kelvo

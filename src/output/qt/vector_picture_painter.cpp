@@ -11,7 +11,10 @@ namespace kelvo {
 
 namespace {
 
-QColor qColor(PictureColor color) { return QColor(color.red, color.green, color.blue); }
+QColor qColor(PictureColor color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
 
 Qt::PenStyle penStyle(LineStyle style)
 {
@@ -42,7 +45,8 @@ class PicturePainter {
         QPolygonF polygon;
         for (PicturePoint p : shape.points)
             polygon << map(p);
-        QPen pen(qColor(shape.color), std::max(shape.lineWidth * scale_, 0.25), penStyle(shape.line));
+        QPen pen(qColor(shape.color), std::max(shape.lineWidth * scale_, 0.25),
+                 penStyle(shape.line));
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         painter_.setPen(pen);
@@ -102,7 +106,8 @@ class PicturePainter {
         painter_.setClipPath(clip, Qt::IntersectClip);
         painter_.setPen(QPen(color, 0.4));
         for (double x = bounds.left() - bounds.height(); x < bounds.right(); x += gap)
-            painter_.drawLine(QPointF(x, bounds.bottom()), QPointF(x + bounds.height(), bounds.top()));
+            painter_.drawLine(QPointF(x, bounds.bottom()),
+                              QPointF(x + bounds.height(), bounds.top()));
         painter_.restore();
     }
 

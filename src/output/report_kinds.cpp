@@ -1,0 +1,50 @@
+#include "output/report_kinds.h"
+
+#include "output/report_parameters.h"
+
+#include <array>
+#include <utility>
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ReportKind>, 1> kinds{{
+    {"parameters", ReportKind::parameters},
+}};
+
+} // namespace
+
+std::optional<ReportKind> reportKindNamed(std::string_view name)
+{
+    for (const auto& [kindName, kind] : kinds)
+        if (kindName == name)
+            return kind;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> reportKindNames()
+{
+    std::vector<std::string_view> names;
+    for (const auto& kind : kinds)
+        names.push_back(kind.first);
+    return names;
+}
+
+bool reportNeedsAnalysis(ReportKind kind)
+{
+    return kind != ReportKind::parameters;
+}
+
+std::optional<ReportDocument> buildReport(ReportKind kind, const TParametres& model)
+{
+    if (!model.hasFlag(sfGeometry))
+        return std::nullopt;
+    switch (kind) {
+    case ReportKind::parameters:
+        return modelParametersReport(model);
+    }
+    return std::nullopt;
+}
+
+} // namespace kelvo

@@ -1,0 +1,80 @@
+#include "cli/cli_runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace kelvo::test;
+using testing::HasSubstr;
+
+// The text of a PDF as pdftotext reads it, or nothing when pdftotext cannot be run.
+std::optional<std::string> pdfText(const fs::path& pdf, const fs::path& text)
+{
+    const std::string command =
+        "pdftotext -layout " + quoted(pdf.string()) + " " + quoted(text.string()) + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    return readText(text);
+}
+
+class ReportCommand : public Cli {
+  protected:
+    void SetUp() override
+    {
+        Cli::SetUp();
+        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "pdftotext is not installed";
+        if (run({"report", "--help"}).status != 0)
+            GTEST_SKIP() << "kelvo-cli was built without Qt: it has no report command";
+    }
+};
+
+struct ReportCase {
+    const char* model;
+    const char* kind;
+    std::vector<const char*> texts; // headings and rows the pages must show
+};
+
+class ReportOfExample : public ReportCommand, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ReportOfExample, PdfShowsItsHeadings)
+{
+    const ReportCase& c = GetParam();
+    const fs::path pdf = temp("report.pdf");
+    const CliRun result =
+        run({"report", examples + c.model, "--kind", c.kind, "--pdf", pdf.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::optional<std::string> text = pdfText(pdf, temp("report.txt"));
+    ASSERT_TRUE(text) << "pdftotext could not read " << pdf;
+    for (const char* expected : c.texts)
+        EXPECT_THAT(*text, HasSubstr(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ReportOfExample,
+    testing::Values(ReportCase{"metric-dam.dam",
+                               "parameters",
+                               {"KELVO - Model parameters", "General Information:",
+                                "Lift Joint(s):", "Pre-Cracked Lift Joint(s):",
+                                "Reservoirs, Ice & Silt:", "Cracking options:", "6Base joint",
+                                "filename: metric-dam.dam"}},
+                    ReportCase{"imperial-dam.json",
+                               "parameters",
+                               {"Probabilistic Analyses (Monte-Carlo Simulation):",
+                                "Incremental Load Analyses:", "(ft^4)"}}));
+
+TEST_F(ReportCommand, ModelWithoutGeometryGivesNoPdf)
+{
+    std::ofstream(temp("empty.json")) << "{}";
+    const fs::path pdf = temp("report.pdf");
+    const CliRun result =
+        run({"report", temp("empty.json").string(), "--kind", "parameters", "--pdf", pdf.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("no section geometry"));
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+} // namespace
