@@ -24,20 +24,22 @@ void closeSplash(kelvo::ui::TSplashForm& splash)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
 }
 
+QString programVersion()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(kelvo::programVersionMajor)
+        .arg(kelvo::programVersionMinor)
+        .arg(kelvo::programVersionRelease)
+        .arg(kelvo::programVersionBuild);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("kelvo");
-    QApplication::setApplicationDisplayName("KELVO");
-    QApplication::setOrganizationName("Kelvo 2000");
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
-                                            .arg(kelvo::programVersionMajor)
-                                            .arg(kelvo::programVersionMinor)
-                                            .arg(kelvo::programVersionRelease)
-                                            .arg(kelvo::programVersionBuild));
-    QApplication::setWindowIcon(kelvo::ui::programIcon());
+    QCoreApplication::setApplicationName("kelvo");
+    QCoreApplication::setOrganizationName("Kelvo 2000");
+    QCoreApplication::setApplicationVersion(programVersion());
 
     QCommandLineParser parser;
     parser.setApplicationDescription("KELVO: stability analysis of concrete gravity dams");
@@ -47,7 +49,21 @@ int main(int argc, char* argv[])
         "no-splash", "Start without the splash window and the disclaimer (scripted runs, tests).");
     parser.addOption(noSplash);
     parser.addPositionalArgument("models", "Model files to open (.dam or .json).", "[MODEL...]");
+
+    // Help and version are answered without a window, so that they work where there is no
+    // display.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray argument(argv[i]); argument == "-h" || argument == "--help" ||
+                                          argument == "--help-all" || argument == "-v" ||
+                                          argument == "--version") {
+            QCoreApplication answering(argc, argv);
+            parser.process(answering);
+        }
+
+    QApplication application(argc, argv);
     parser.process(application);
+    QApplication::setApplicationDisplayName("KELVO");
+    QApplication::setWindowIcon(kelvo::ui::programIcon());
 
     std::unique_ptr<kelvo::ui::TSplashForm> splash;
     if (!parser.isSet(noSplash)) {
@@ -73,8 +89,7 @@ int main(int argc, char* argv[])
             mainForm.openModelFile(argument, kelvo::ui::TOpenOrigin::commandLine);
         else
             QTextStream(stderr) << "kelvo: " << argument
-                                << ": not a model file (a model file name ends in .dam or "
-                                   ".json)\n";
+                                << ": not a model file (a model file name ends in .dam or .json)\n";
     }
     return QApplication::exec();
 }

@@ -6,10 +6,13 @@
 #include "ui/main_form.h"
 #include "ui/mdi_child.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -116,6 +119,20 @@ class FileCommandsTest : public QObject {
         QFile::remove(name);
         QCOMPARE(form->openModelFile(name, TOpenOrigin::recentFiles), nullptr);
         QVERIFY(form->recentFiles().empty());
+    }
+
+    void droppedFilesAreOpenedInTurn()
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(copyOfExample("a.dam")),
+                      QUrl::fromLocalFile(path("missing.dam")),
+                      QUrl::fromLocalFile(copyOfExample("b.dam"))});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the window: the application delivers drops only from a real drag.
+        static_cast<QObject*>(form.get())->event(&drop);
+        QCOMPARE(form->documents().size(), 2);
+        QCOMPARE(form->documents().at(1)->title(), path("b.dam"));
+        QCOMPARE(dialogs.warnings, QStringList{"Wrong file format!"});
     }
 
     void cancelledSaveLeavesDocumentUntitledAndModified()
