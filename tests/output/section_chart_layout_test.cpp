@@ -1,0 +1,81 @@
+#include "output/section_chart_layout.h"
+
+#include "geometry/section_fixture.h"
+#include "output/section_readout.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvo {
+namespace {
+
+TParametres drawable(const test::SectionDims& dims)
+{
+    TParametres model = test::modelWithSection(dims);
+    model.setFlag(sfGeometry);
+    return model;
+}
+
+TEST(FittedChartRanges, WholeSectionCentredAtOneScale)
+{
+    struct Case {
+        const char* name;
+        test::SectionDims dims;
+        double plotWidth, plotHeight;
+        ChartRanges expected;
+    };
+    const Case cases[] = {
+        // 10 × 25 in a 400 × 200 plot: the height decides, e = 1.3·400·25/200 = 65, 32.5 high.
+        {"tall", test::heelBelowToe, 400, 200, {5 - 32.5, 5 + 32.5, 12.5 - 16.25, 12.5 + 16.25}},
+        // 100 × 10 in a square plot: the width decides, e = 130 both ways.
+        {"wide", {100, 0, 20, 5, 0, 0, 0, 0, 10, 10, 10}, 300, 300, {-15, 115, -60, 70}},
+        // An upstream overhang (L2 = −4) widens the section to the left: w = 14, e = 18.2.
+        {"overhang", {10, -4, 8, 4, 0, 0, 0, 0, 2, 2, 2}, 100, 100, {-6.1, 12.1, -8.1, 10.1}},
+        // Not laid out yet: a square plot.
+        {"no plot", test::heelBelowToe, 0, 0, {5 - 16.25, 5 + 16.25, 12.5 - 16.25, 12.5 + 16.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = fittedChartRanges(drawable(c.dims), c.plotWidth, c.plotHeight);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->xMin, c.expected.xMin, 1e-9);
+        EXPECT_NEAR(r->xMax, c.expected.xMax, 1e-9);
+        EXPECT_NEAR(r->yMin, c.expected.yMin, 1e-9);
+        EXPECT_NEAR(r->yMax, c.expected.yMax, 1e-9);
+    }
+}
+
+TEST(FittedChartRanges, NothingWithoutAGeometry)
+{
+    EXPECT_FALSE(fittedChartRanges(test::modelWithSection(test::heelBelowToe), 400, 300));
+}
+
+TEST(AxisDecimals, FollowTheExtent)
+{
+    const std::pair<double, int> cases[] = {{150, 0}, {20.5, 0}, {20, 1}, {15, 1},
+                                            {2.5, 1}, {2, 2},    {1.5, 2}};
+    for (const auto& [extent, decimals] : cases)
+        EXPECT_EQ(axisDecimals(extent), decimals) << "extent " << extent;
+}
+
+TEST(TickInterval, RoundStepsOfFiveToTenTicks)
+{
+    const std::pair<double, double> cases[] = {{130, 20}, {32.5, 5}, {80, 10}, {1.5, 0.2}, {0, 1}};
+    for (const auto& [extent, step] : cases) {
+        EXPECT_DOUBLE_EQ(tickInterval(extent), step) << "extent " << extent;
+        if (extent > 0) {
+            EXPECT_GE(extent / step, 4);
+            EXPECT_LE(extent / step, 10);
+        }
+    }
+}
+
+TEST(SectionReadout, CoordinatesWithTheLengthUnit)
+{
+    const SectionReadout metric = sectionReadout({12.3456, -0.0001}, false);
+    EXPECT_EQ(metric.x, "x =    12.346 m");
+    EXPECT_EQ(metric.elevation, "el.     0.000 m");
+    EXPECT_EQ(sectionReadout({0, 1234.5}, true).elevation, "el.  1234.500 ft");
+}
+
+} // namespace
+} // namespace kelvo
