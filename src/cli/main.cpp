@@ -5,6 +5,8 @@
 #include "cli/info_command.h"
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
+#include "model/message_text.h"
+
 #ifdef KELVO_WITH_QT
 #include "cli/qt/plot_command.h"
 #include "cli/qt/report_command.h"
@@ -15,23 +17,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-
-namespace {
-
-// Messages shared with the desktop program break their lines with '\r', which a terminal
-// would take as a return to the start of the same line.
-std::string terminalText(std::string text)
-{
-    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at)) {
-        if (at + 1 < text.size() && text[at + 1] == '\n')
-            text.erase(at, 1);
-        else
-            text[at] = '\n';
-    }
-    return text;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,10 +37,11 @@ int main(int argc, char** argv)
         // --help ends parsing with status 0; every other parse error is wrong usage.
         return app.exit(e) == 0 ? exitDone : exitUsage;
     } catch (const ModelFileAccessError& e) {
-        std::cerr << "kelvo-cli: " << terminalText(e.what()) << '\n';
+        std::cerr << "kelvo-cli: " << kelvo::lineBreaksAsNewlines(e.what()) << '\n';
         return exitFileError;
     } catch (const AnalysisFailure& e) {
-        std::cerr << "kelvo-cli: the analysis failed: " << terminalText(e.what()) << '\n';
+        std::cerr << "kelvo-cli: the analysis failed: " << kelvo::lineBreaksAsNewlines(e.what())
+                  << '\n';
         return exitAnalysisFailed;
     }
     return exitDone;

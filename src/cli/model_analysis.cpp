@@ -1,19 +1,16 @@
 #include "cli/model_analysis.h"
 
-#include "analysis/analysis_driver.h"
 #include "cli/model_files.h"
 #include "cli/progress_bar.h"
+#include "parametric/analysis_run.h"
 #include "parametric/continue_analysis.h"
-#include "parametric/incremental_analysis.h"
 #include "parametric/incremental_file.h"
 #include "parametric/monte_carlo_files.h"
-#include "parametric/probabilistic_step.h"
 
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <new>
-#include <optional>
 
 namespace kelvo::cli {
 
@@ -57,43 +54,37 @@ class WorkingFolder {
     std::filesystem::path previous_;
 };
 
-// Runs the Monte-Carlo and incremental analyses the model asks for. Returns false when the
-// Monte-Carlo simulation was skipped for lack of memory.
-bool runParametricAnalyses(TParametres& model, const AnalysisRunOptions& options,
-                           EntryPrinter& printer)
-{
-    const std::filesystem::path modelFolder =
-        std::filesystem::absolute(options.model).parent_path();
-    WorkingFolder folder(
-        options.outputFolder.empty() ? modelFolder : std::filesystem::path(options.outputFolder));
-    continueAnalysis = true;
-    auto entryAdded = [&](AnalysisSection s, const std::string& e) { printer(s, e); };
-    MonteCarloOptions monteCarlo;
-    monteCarlo.threads = options.threads;
-    monteCarlo.seed = options.seed;
-    ProgressBar monteCarloBar("Monte-Carlo");
-    monteCarlo.progress = [&](const ParametricProgress& p) { monteCarloBar.show(p); };
-    // Nobody is there to answer the question of the desktop program: too little memory
-    // cancels the simulation, as the question's Cancel does.
-    monteCarlo.confirmLowMemory = [](const std::string& question) {
-        std::cerr << question << " No: the Monte-Carlo simulation is skipped.\n";
-        return false;
-    };
-    const std::optional<MonteCarloRun> run = runProbabilisticAnalysisStep(
-        model, monteCarlo, [](const std::string& caption) { std::cerr << caption << '\n'; },
-        entryAdded);
-    monteCarloBar.finish();
-    if (model.incrementalAnalysisEnabled) {
-        std::cerr << "Incremental Load Analysis in Progress\n";
-        ProgressBar incrementalBar("Incremental");
-        runIncrementalStage(
-            model, entryAdded, [&](const ParametricProgress& p) { incrementalBar.show(p); },
-            continueAnalysis);
-        incrementalBar.finish();
-        std::cerr << "Incremental Laod Analysis Done\n";
+// The progress bar of the parametric loop that is running, ended before anything else is
+// written to standard error.
+class ParametricBar {
+  public:
+    ParametricBar() = default;
+    ParametricBar(const ParametricBar&) = delete;
+    ParametricBar& operator=(const ParametricBar&) = delete;
+    ~ParametricBar() { finish(); }
+
+    void start(ParametricRunKind kind)
+    {
+        finish();
+        running_ = kind == ParametricRunKind::monteCarlo ? &monteCarlo_ : &incremental_;
     }
-    return !run || !run->memoryDeclined;
-}
+    void show(const ParametricProgress& progress)
+    {
+        if (running_)
+            running_->show(progress);
+    }
+    void finish()
+    {
+        if (running_)
+            running_->finish();
+        running_ = nullptr;
+    }
+
+  private:
+    ProgressBar monteCarlo_{"Monte-Carlo"};
+    ProgressBar incremental_{"Incremental"};
+    ProgressBar* running_ = nullptr;
+};
 
 } // namespace
 
@@ -116,10 +107,36 @@ AnalysisRunOutcome runModelAnalysis(TParametres& model, const AnalysisRunOptions
                                     std::ostream& list)
 {
     EntryPrinter printer(list);
+    ParametricBar bar;
+    AnalysisRunEvents events;
+    events.entryAdded = std::ref(printer);
+    events.captionChanged = [&](const std::string& caption) {
+        bar.finish();
+        std::cerr << caption << '\n';
+    };
+    events.parametricStarted = [&](ParametricRunKind kind) { bar.start(kind); };
+    events.progress = [&](const ParametricProgress& p) { bar.show(p); };
+
+    MonteCarloOptions monteCarlo;
+    monteCarlo.threads = options.threads;
+    monteCarlo.seed = options.seed;
+    // Nobody is there to answer the question of the desktop program: too little memory
+    // cancels the simulation, as the question's Cancel does.
+    monteCarlo.confirmLowMemory = [](const std::string& question) {
+        std::cerr << question << " No: the Monte-Carlo simulation is skipped.\n";
+        return false;
+    };
+
     AnalysisRunOutcome outcome;
     try {
-        runDeterministicAnalysis(model, std::ref(printer));
-        outcome.monteCarloDone = runParametricAnalyses(model, options, printer);
+        const std::filesystem::path modelFolder =
+            std::filesystem::absolute(options.model).parent_path();
+        WorkingFolder folder(options.outputFolder.empty()
+                                 ? modelFolder
+                                 : std::filesystem::path(options.outputFolder));
+        continueAnalysis = true;
+        const AnalysisRunResult run = runAnalysis(model, events, monteCarlo);
+        outcome.monteCarloDone = !run.monteCarlo || !run.monteCarlo->memoryDeclined;
     } catch (const EMonteCarloFileError& e) {
         throw ModelFileAccessError(e.what());
     } catch (const EIncrementalFileError& e) {

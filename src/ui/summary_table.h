@@ -1,0 +1,19 @@
+#pragma once
+
+// A results summary shown in a table widget: its three header rows as the column titles, one
+// table row per data row.
+
+#include "output/summary_grid.h"
+
+class QTableWidget;
+
+namespace kelvo {
+
+// Read-only cells, columns the user may resize and move.
+void configureSummaryTable(QTableWidget& table);
+
+// Replaces the table's columns and cells by those of `grid`; the first column is aligned left,
+// the others right.
+void fillSummaryTable(QTableWidget& table, const SummaryGrid& grid);
+
+} // namespace kelvo

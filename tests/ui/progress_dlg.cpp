@@ -1,0 +1,282 @@
+#include "ui/progress_dlg.h"
+
+#include "model/model_file.h"
+#include "output/combination_summary.h"
+#include "parametric/monte_carlo_setup.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace kelvo;
+
+namespace {
+
+constexpr int runTimeoutMs = 120000;
+
+TParametres metricExample()
+{
+    return readModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam");
+}
+
+// The metric example with a Monte-Carlo run of 250 000 samples of the normal reservoir level
+// on the base joint for seismic combination #1: each sample recomputes the seismic loads and
+// two combinations, so the run lasts long enough to be stopped.
+TParametres longMonteCarloModel()
+{
+    TParametres m = metricExample();
+    m.probabilisticAnalysisEnabled = true;
+    m.simulationCount = 250000;
+    m.probabilisticJoint = 0;
+    m.probabilisticCombination = 3;
+    m.probabilisticSaveFlags = {false, false, false, false};
+    m.monteCarloOutputSelected.fill(true);
+    m.probabilisticInputActive.fill(false);
+    m.probabilisticInputActive[0] = true;
+    m.probabilisticInputParameter[0] = mpNormalLevel;
+    m.probabilisticDistribution[0] = mdUniform;
+    m.probabilisticLowerBound[0] = m.upstreamNormalLevel - 8;
+    m.probabilisticUpperBound[0] = m.upstreamNormalLevel + 4;
+    return m;
+}
+
+// Every entry of the list as "section/entry", in list order.
+QStringList listEntries(TProgressDlg& dlg)
+{
+    auto* list = dlg.findChild<QTreeWidget*>("SectionListBox");
+    QStringList entries;
+    for (int s = 0; s < list->topLevelItemCount(); ++s) {
+        QTreeWidgetItem* section = list->topLevelItem(s);
+        for (int e = 0; e < section->childCount(); ++e)
+            entries << section->text(0) + "/" + section->child(e)->text(0);
+    }
+    return entries;
+}
+
+QTreeWidgetItem* entryItem(TProgressDlg& dlg, const QString& text)
+{
+    auto* list = dlg.findChild<QTreeWidget*>("SectionListBox");
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void clickEntry(TProgressDlg& dlg, const QString& text)
+{
+    auto* list = dlg.findChild<QTreeWidget*>("SectionListBox");
+    QTreeWidgetItem* item = entryItem(dlg, text);
+    QVERIFY(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Message boxes that never block: errors are collected, the memory question is answered OK.
+struct CollectedMessages {
+    QStringList errors;
+    TProgressDlg::MessageBoxes boxes()
+    {
+        return {[this](QWidget*, const QString& message) { errors << message; },
+                [](QWidget*, const QString&) { return true; }};
+    }
+};
+
+} // namespace
+
+class ProgressDlgTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listsTheCalculationsOfTheExampleInRunOrder();
+    void clickedEntryFillsTheGrid();
+    void stopKeepsTheSamplesDoneAndGivesTheModelBack();
+    void eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt();
+    void coreErrorIsShownAndLeavesTheModelUnanalysed();
+};
+
+void ProgressDlgTest::listsTheCalculationsOfTheExampleInRunOrder()
+{
+    TProgressDlg dlg(metricExample(), nullptr);
+    CollectedMessages messages;
+    dlg.setMessageBoxes(messages.boxes());
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    QVERIFY(finished.wait(runTimeoutMs));
+
+    QCOMPARE(listEntries(dlg), (QStringList{
+                                   "Loads:/Geometry",
+                                   "Loads:/Concentrated masses",
+                                   "Loads:/Reservoir operating level",
+                                   "Loads:/Reservoir flood level",
+                                   "Loads:/Ice",
+                                   "Loads:/Silts",
+                                   "Loads:/Uplift - operating level",
+                                   "Loads:/Uplift - flood level",
+                                   "Loads:/Applied forces",
+                                   "Loads:/Pseudo-static - stress analysis",
+                                   "Loads:/Pseudo-static - stability analysis",
+                                   "Loads:/Pseudo-dynamic - stress analysis",
+                                   "Loads:/Pseudo-dynamic - stability analysis",
+                                   "Load combinations:/Usual",
+                                   "Load combinations:/Flood",
+                                   "Load combinations:/Seismic #1 - stress analysis",
+                                   "Load combinations:/Seismic #1 - stability analysis",
+                                   "Load combinations:/Seismic #2 - stress analysis",
+                                   "Load combinations:/Seismic #2 - stability analysis",
+                                   "Load combinations:/Post-seismic",
+                               }));
+    QVERIFY(messages.errors.isEmpty());
+    QCOMPARE(dlg.windowTitle(), QString("Analysis Done"));
+    auto* ok = dlg.findChild<QPushButton*>("OKBtn");
+    QCOMPARE(ok->text(), QString("Done"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!dlg.findChild<QProgressBar*>("Gauge")->isVisible());
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(dlg.analysedModel().hasFlag(sfAnalysed));
+}
+
+void ProgressDlgTest::clickedEntryFillsTheGrid()
+{
+    TProgressDlg dlg(metricExample(), nullptr);
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    QVERIFY(finished.wait(runTimeoutMs));
+    auto* grid = dlg.findChild<QTableWidget*>("Grid");
+    auto* label = dlg.findChild<QLabel*>("LabelSummary");
+    QCOMPARE(label->text(), QString("Summary:"));
+    QCOMPARE(grid->columnCount(), 0);
+
+    clickEntry(dlg, "Seismic #1 - stress analysis");
+    QCOMPARE(label->text(), QString("Summary of seismic #1 combination - stress analysis"));
+    const SummaryGrid expected = combinationSummary(dlg.analysedModel(), 3);
+    QCOMPARE(grid->columnCount(), 12);
+    QCOMPARE(grid->rowCount(), expected.rowCount() - SummaryGrid::headerRowCount);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            QCOMPARE(grid->item(row, column)->text(),
+                     QString::fromStdString(expected.cell(row + 3, column)).trimmed());
+    QCOMPARE(grid->item(grid->rowCount() - 1, 0)->text(), QString("Base"));
+    QCOMPARE(grid->horizontalHeaderItem(8)->text(),
+             QString("Normal stress\nupstream of ligament\n(kPa)"));
+
+    clickEntry(dlg, "Geometry");
+    QCOMPARE(label->text(), QString("Summary of Geometry"));
+    QCOMPARE(grid->columnCount(), 4);
+}
+
+void ProgressDlgTest::stopKeepsTheSamplesDoneAndGivesTheModelBack()
+{
+    TProgressDlg dlg(longMonteCarloModel(), nullptr);
+    CollectedMessages messages;
+    dlg.setMessageBoxes(messages.boxes());
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    auto* gauge = dlg.findChild<QProgressBar*>("Gauge");
+    auto* stop = dlg.findChild<QPushButton*>("ButtonStatistics");
+    QTRY_VERIFY_WITH_TIMEOUT(gauge->isVisible(), runTimeoutMs);
+    QCOMPARE(stop->text(), QString("Stop Statistical Analyses"));
+    QCOMPARE(dlg.windowTitle(), QString("Probabilistic Analysis in Progress"));
+    QTest::qWait(1000);
+    QVERIFY(finished.isEmpty());
+
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(dlg.findChild<QLabel*>("LabelTime")->text(), QString("Analyses interupted"));
+    QVERIFY(finished.wait(runTimeoutMs));
+    QVERIFY(gauge->value() < 100);
+    QVERIFY(messages.errors.isEmpty());
+    QCOMPARE(dlg.windowTitle(), QString("Probabilistic Analysis Done"));
+    QCOMPARE(listEntries(dlg).back(), QString("Parametric Analyses/Monte-Carlo simulation"));
+
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    const TParametres model = dlg.analysedModel();
+    QVERIFY(model.hasFlag(sfAnalysed));
+    // Statistics of the samples done: the level drawn between its bounds, the base joint's
+    // sliding safety factor of the usual combination among the samples' values.
+    const double level = longMonteCarloModel().upstreamNormalLevel;
+    QVERIFY(model.monteCarloMean[1] > level - 8 && model.monteCarloMean[1] < level + 4);
+    QVERIFY(model.monteCarloMinimum[11 + 3] <= model.monteCarloMaximum[11 + 3]);
+    QVERIFY(model.monteCarloStdDev[1] > 0);
+}
+
+void ProgressDlgTest::eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt()
+{
+    TProgressDlg dlg(longMonteCarloModel(), nullptr);
+    CollectedMessages messages;
+    dlg.setMessageBoxes(messages.boxes());
+    auto* gauge = dlg.findChild<QProgressBar*>("Gauge");
+
+    // Ticks every 20 ms and records the longest wait between two ticks during 1.5 s of the
+    // Monte-Carlo run, then closes the window with its close box (at the latest when the run
+    // has ended on its own, which the gauge then tells).
+    QTimer ticker;
+    ticker.setInterval(20);
+    QElapsedTimer sinceLastTick;
+    QElapsedTimer monteCarloTime;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    bool closing = false;
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (closing)
+            return;
+        if (!monteCarloTime.isValid()) {
+            if (gauge->isVisible()) {
+                monteCarloTime.start();
+                sinceLastTick.start();
+            }
+            return;
+        }
+        longestGap = std::max(longestGap, sinceLastTick.restart());
+        ++ticks;
+        if (monteCarloTime.elapsed() > 1500 || !gauge->isVisible()) {
+            closing = true;
+            dlg.close();
+        }
+    });
+    ticker.start();
+    const int result = dlg.exec();
+    ticker.stop();
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(monteCarloTime.isValid());
+    QVERIFY2(longestGap <= 100, qPrintable(QString("longest gap %1 ms").arg(longestGap)));
+    QVERIFY(ticks > 10);
+    QVERIFY(gauge->value() < 100);
+    QVERIFY(messages.errors.isEmpty());
+    const TParametres model = dlg.analysedModel();
+    QVERIFY(model.hasFlag(sfAnalysed));
+    QVERIFY(model.monteCarloStdDev[1] > 0);
+}
+
+void ProgressDlgTest::coreErrorIsShownAndLeavesTheModelUnanalysed()
+{
+    TParametres model; // no section: its polygon is degenerate
+    initNewModel(model);
+    model.setFlag(sfCombinations);
+    model.setFlag(sfAnalysed);
+    model.usualCombination.enabled = true;
+    TProgressDlg dlg(model, nullptr);
+    CollectedMessages messages;
+    dlg.setMessageBoxes(messages.boxes());
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    QVERIFY(finished.wait(runTimeoutMs));
+
+    QCOMPARE(messages.errors, QStringList{"PolygonCentroid:  Polygon is degenerated"});
+    QVERIFY(listEntries(dlg).isEmpty());
+    QVERIFY(dlg.windowTitle() != QString("Analysis Done"));
+    auto* ok = dlg.findChild<QPushButton*>("OKBtn");
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(!dlg.analysedModel().hasFlag(sfAnalysed));
+}
+
+QTEST_MAIN(ProgressDlgTest)
+#include "progress_dlg.moc"
