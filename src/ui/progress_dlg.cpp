@@ -3,6 +3,7 @@
 #include "model/message_text.h"
 #include "output/time_left.h"
 #include "parametric/continue_analysis.h"
+#include "ui/background_priority.h"
 #include "ui/summary_table.h"
 
 #include <QHBoxLayout>
@@ -170,6 +171,7 @@ void TProgressDlg::startAnalysis()
 
 void TProgressDlg::runOnWorker()
 {
+    lowerCurrentThreadPriority();
     // Everything reaches the window as queued calls; the model is copied here, on the thread
     // that owns it during the run.
     const auto post = [this](auto call) {

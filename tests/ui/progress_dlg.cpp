@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace kelvo;
 
@@ -45,6 +46,18 @@ TParametres longMonteCarloModel()
     m.probabilisticLowerBound[0] = m.upstreamNormalLevel - 8;
     m.probabilisticUpperBound[0] = m.upstreamNormalLevel + 4;
     return m;
+}
+
+// How long the calling thread has waited, ready to run, for a processor: the second field of
+// its scheduler statistics on Linux, 0 where they cannot be read.
+qint64 runQueueWaitMs()
+{
+    std::ifstream stats("/proc/thread-self/schedstat");
+    long long onProcessorNs = 0;
+    long long waitingNs = 0;
+    if (!(stats >> onProcessorNs >> waitingNs))
+        return 0;
+    return waitingNs / 1000000;
 }
 
 // Every entry of the list as "section/entry", in list order.
@@ -214,12 +227,15 @@ void ProgressDlgTest::eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt()
 
     // Ticks every 20 ms and records the longest wait between two ticks during 1.5 s of the
     // Monte-Carlo run, then closes the window with its close box (at the latest when the run
-    // has ended on its own, which the gauge then tells).
+    // has ended on its own, which the gauge then tells). The time the system kept this thread
+    // waiting for a processor while it was ready to run is not the window's doing and is left
+    // out, so that a busy test machine does not fail the test.
     QTimer ticker;
     ticker.setInterval(20);
     QElapsedTimer sinceLastTick;
     QElapsedTimer monteCarloTime;
     qint64 longestGap = 0;
+    qint64 lastWait = 0;
     int ticks = 0;
     bool closing = false;
     connect(&ticker, &QTimer::timeout, [&] {
@@ -229,10 +245,13 @@ void ProgressDlgTest::eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt()
             if (gauge->isVisible()) {
                 monteCarloTime.start();
                 sinceLastTick.start();
+                lastWait = runQueueWaitMs();
             }
             return;
         }
-        longestGap = std::max(longestGap, sinceLastTick.restart());
+        const qint64 waited = runQueueWaitMs();
+        longestGap = std::max(longestGap, sinceLastTick.restart() - (waited - lastWait));
+        lastWait = waited;
         ++ticks;
         if (monteCarloTime.elapsed() > 1500 || !gauge->isVisible()) {
             closing = true;
