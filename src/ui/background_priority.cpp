@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace kelvo {
+namespace kelvo::ui {
 
 void lowerCurrentThreadPriority()
 {
@@ -12,4 +12,4 @@ void lowerCurrentThreadPriority()
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNice);
 }
 
-} // namespace kelvo
+} // namespace kelvo::ui

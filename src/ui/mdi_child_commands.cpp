@@ -5,6 +5,7 @@
 #include "ui/mdi_child.h"
 
 #include "ui/main_form.h"
+#include "ui/progress_dlg.h"
 #include "ui/user_dialogs.h"
 
 namespace kelvo::ui {
@@ -131,7 +132,9 @@ void TMDIChild::DisplacementItemClick()
 
 void TMDIChild::StartAnalysesItemClick()
 {
-    notAvailableYet("The analysis window");
+    TProgressDlg dlg(model_, this);
+    dlg.exec();
+    takeAnalysedModel(dlg.analysedModel());
 }
 
 void TMDIChild::ReportParametersItemClick()

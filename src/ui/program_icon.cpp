@@ -2,7 +2,10 @@
 
 // The resources of a static library are linked in only when something asks for them; the
 // declaration Q_INIT_RESOURCE makes must be at global scope.
-static void loadProgramResources() { Q_INIT_RESOURCE(kelvo); }
+static void loadProgramResources()
+{
+    Q_INIT_RESOURCE(kelvo);
+}
 
 namespace kelvo::ui {
 

@@ -21,7 +21,7 @@
 #include <future>
 #include <new>
 
-namespace kelvo {
+namespace kelvo::ui {
 
 namespace {
 
@@ -337,4 +337,4 @@ void TProgressDlg::showSummary(const SummaryRef& summary)
     fillSummaryTable(*Grid, grid);
 }
 
-} // namespace kelvo
+} // namespace kelvo::ui

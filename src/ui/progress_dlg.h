@@ -27,7 +27,7 @@ class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace kelvo {
+namespace kelvo::ui {
 
 class TProgressDlg : public QDialog {
     Q_OBJECT
@@ -106,4 +106,4 @@ class TProgressDlg : public QDialog {
     QTimer Timer;
 };
 
-} // namespace kelvo
+} // namespace kelvo::ui

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kelvo {
+namespace kelvo::ui {
 
 namespace {
 
@@ -52,4 +52,4 @@ void fillSummaryTable(QTableWidget& table, const SummaryGrid& grid)
     table.resizeColumnsToContents();
 }
 
-} // namespace kelvo
+} // namespace kelvo::ui

@@ -7,7 +7,7 @@
 
 class QTableWidget;
 
-namespace kelvo {
+namespace kelvo::ui {
 
 // Read-only cells, columns the user may resize and move.
 void configureSummaryTable(QTableWidget& table);
@@ -16,4 +16,4 @@ void configureSummaryTable(QTableWidget& table);
 // the others right.
 void fillSummaryTable(QTableWidget& table, const SummaryGrid& grid);
 
-} // namespace kelvo
+} // namespace kelvo::ui

@@ -3,19 +3,24 @@
 
 #include "frame_test_support.h"
 
+#include "model/model_file.h"
 #include "ui/current_model.h"
 #include "ui/main_form.h"
 #include "ui/mdi_child.h"
+#include "ui/progress_dlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -240,7 +245,7 @@ class DocumentWindowTest : public QObject {
         const TParametres before = document->model();
         const QMap<QString, QAction*> commands = commandsOf(document);
         for (auto command = commands.begin(); command != commands.end(); ++command) {
-            if (command.key() == "Results menu")
+            if (command.key() == "Results menu" || command.key() == "start analyses")
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();
@@ -253,6 +258,31 @@ class DocumentWindowTest : public QObject {
         QCOMPARE(dialogs.informations, QStringList{"This option will be available soon"});
         QCOMPARE(document->model().stateFlags, before.stateFlags);
         QCOMPARE(document->model().gravity, before.gravity);
+    }
+
+    void analysisWindowGivesTheAnalysedModelBack()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        document->editModel(confirming([](TParametres& m) {
+            m = readModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam");
+        }));
+        QVERIFY(document->StartAnalysesItem->isEnabled());
+        QVERIFY(!document->ReportParametersItem->isEnabled());
+
+        // The analysis window is modal: its OK button is pressed once the analysis is done.
+        QTimer okWhenDone;
+        connect(&okWhenDone, &QTimer::timeout, [&] {
+            if (auto* window = qobject_cast<TProgressDlg*>(QApplication::activeModalWidget()))
+                if (auto* ok = window->findChild<QPushButton*>("OKBtn"); ok->isEnabled())
+                    ok->click();
+        });
+        okWhenDone.start(20);
+        document->StartAnalysesItem->trigger();
+        okWhenDone.stop();
+
+        QVERIFY(document->model().hasFlag(sfAnalysed));
+        QVERIFY(document->model().jointLoads.selfWeight()[0] != 0);
+        QVERIFY(document->ReportParametersItem->isEnabled());
     }
 
     void newModelFollowsTheUnitSelector()

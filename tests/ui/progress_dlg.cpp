@@ -17,6 +17,7 @@
 #include <fstream>
 
 using namespace kelvo;
+using kelvo::ui::TProgressDlg;
 
 namespace {
 
