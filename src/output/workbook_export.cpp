@@ -1,6 +1,8 @@
 #include "output/workbook_export.h"
 
+#include "output/workbook_loads.h"
 #include "output/workbook_parameters.h"
+#include "output/workbook_results.h"
 
 #include <array>
 
@@ -8,7 +10,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> kindNames{"parameters"};
+constexpr std::array<std::string_view, 3> kindNames{"parameters", "loads", "results"};
 
 } // namespace
 
@@ -25,9 +27,18 @@ std::optional<WorkbookKind> workbookKindNamed(std::string_view name)
     return std::nullopt;
 }
 
+bool workbookNeedsAnalysis(WorkbookKind kind)
+{
+    return kind != WorkbookKind::parameters;
+}
+
 WorkbookSheet exportedWorkbook(const TParametres& model, WorkbookKind kind)
 {
     switch (kind) {
+    case WorkbookKind::loads:
+        return loadsWorkbook(model);
+    case WorkbookKind::results:
+        return resultsWorkbook(model);
     case WorkbookKind::parameters:
         break;
     }

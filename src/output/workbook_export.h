@@ -10,13 +10,16 @@
 
 namespace kelvo {
 
-enum class WorkbookKind { parameters };
+enum class WorkbookKind { parameters, loads, results };
 
-// "parameters".
+// "parameters", "loads", "results".
 std::string_view workbookKindName(WorkbookKind kind);
 std::optional<WorkbookKind> workbookKindNamed(std::string_view name);
 
-// The sheet of that workbook for `model`.
+// The loads and the results workbooks show what an analysis computes.
+bool workbookNeedsAnalysis(WorkbookKind kind);
+
+// The sheet of that workbook for `model`, analysed first when the kind needs it.
 WorkbookSheet exportedWorkbook(const TParametres& model, WorkbookKind kind);
 
 } // namespace kelvo

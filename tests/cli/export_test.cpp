@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 using namespace kelvo::test;
@@ -21,6 +25,36 @@ TEST_F(Export, ParametersWorkbookOfTheImperialExample)
     EXPECT_EQ(sheet.text("J5"), "Imperial");
     EXPECT_EQ(sheet.text("E12"), "Base joint");
     EXPECT_EQ(sheet.text("C9"), "ft");
+}
+
+TEST_F(Export, ResultsAndLoadsRunTheAnalysisFirst)
+{
+    for (const char* kind : {"results", "loads"}) {
+        const fs::path workbook = temp(std::string(kind) + ".xlsx");
+        const CliRun done = run(
+            {"export", examples + "metric-dam.json", "--kind", kind, "--xlsx", workbook.string()});
+        ASSERT_EQ(done.status, 0) << kind << done.err;
+        EXPECT_THAT(done.out, HasSubstr("Seismic #2 - stability analysis")) << kind;
+        const ReadSheet sheet = readSheet(workbook);
+        const bool results = kind == std::string("results");
+        EXPECT_EQ(sheet.text("A1"), results ? "KELVO - Analysis results" : "KELVO - Loads");
+        // The base row of the first table: the usual stresses, the static loads.
+        EXPECT_EQ(sheet.text(results ? "B31" : "B18"), "Base") << kind;
+    }
+}
+
+// An analysis that fails leaves the previous workbook as it was.
+TEST_F(Export, FailingAnalysisKeepsThePreviousFile)
+{
+    std::ofstream(temp("empty.json")) << "{}";
+    std::ofstream(temp("kept.xlsx")) << "previous";
+    const CliRun failed = run({"export", temp("empty.json").string(), "--kind", "results", "--xlsx",
+                               temp("kept.xlsx").string()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
+    EXPECT_EQ(readText(temp("kept.xlsx")), "previous");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp("")), fs::directory_iterator()), 4)
+        << "the model, the kept file and the captured output only";
 }
 
 TEST_F(Export, WrongUsageAndUnwritableTarget)

@@ -40,6 +40,14 @@ inline TParametres jointModel(int n, int m)
     return model;
 }
 
+// The address of `column` (letters) at `row`, e.g. ("B", 9) "B9".
+inline std::string cell(const char* column, int row)
+{
+    std::string address(column);
+    address += std::to_string(row);
+    return address;
+}
+
 // Writes `sheet` to an .xlsx file and reads it back as a spreadsheet program would.
 inline ReadSheet roundTrip(const WorkbookSheet& sheet)
 {

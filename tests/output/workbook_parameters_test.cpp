@@ -12,16 +12,10 @@
 namespace kelvo {
 namespace {
 
+using test::cell;
 using test::jointModel;
 using test::ReadSheet;
 using test::roundTrip;
-
-std::string at(int row, const char* column)
-{
-    std::string address(column);
-    address += std::to_string(row);
-    return address;
-}
 
 // What `address` holds, if anything.
 std::optional<CellValue> valueAt(const WorkbookSheet& sheet, const char* address)
@@ -133,37 +127,37 @@ TEST(ParametersWorkbook, TablesFollowTheCounts)
 
         EXPECT_EQ(sheet.text("E12"), "Base joint");
         for (int i = 1; i <= c.m; ++i)
-            EXPECT_EQ(sheet.text(at(12 + i, "E")), "Mat" + std::to_string(i));
-        EXPECT_FALSE(sheet.has(at(13 + c.m, "E")));
+            EXPECT_EQ(sheet.text(cell("E", 12 + i)), "Mat" + std::to_string(i));
+        EXPECT_FALSE(sheet.has(cell("E", 13 + c.m)));
 
         const int jointsRow = c.m + 18;
         const int cracksRow = c.m + c.n + 24;
         for (const int first : {jointsRow, cracksRow}) {
             for (int j = 1; j <= c.n; ++j)
-                EXPECT_EQ(sheet.number(at(first + j - 1, "E")), j);
-            EXPECT_EQ(sheet.text(at(first + c.n, "E")), "Base");
-            EXPECT_FALSE(sheet.has(at(first + c.n + 1, "E")));
+                EXPECT_EQ(sheet.number(cell("E", first + j - 1)), j);
+            EXPECT_EQ(sheet.text(cell("E", first + c.n)), "Base");
+            EXPECT_FALSE(sheet.has(cell("E", first + c.n + 1)));
         }
-        EXPECT_EQ(sheet.number(at(jointsRow, "K")), c.n == 0 ? 20 : 21);
-        EXPECT_EQ(sheet.text(at(jointsRow + c.n + 2, "E")), "Pre-cracked lift joints:");
+        EXPECT_EQ(sheet.number(cell("K", jointsRow)), c.n == 0 ? 20 : 21);
+        EXPECT_EQ(sheet.text(cell("E", jointsRow + c.n + 2)), "Pre-cracked lift joints:");
 
         const int massesRow = c.m + 2 * c.n + 30;
         if (c.masses == 0) {
-            EXPECT_FALSE(sheet.has(at(massesRow - 4, "E")));
+            EXPECT_FALSE(sheet.has(cell("E", massesRow - 4)));
         } else {
-            EXPECT_EQ(sheet.text(at(massesRow - 4, "E")), "Concentrated masses:");
+            EXPECT_EQ(sheet.text(cell("E", massesRow - 4)), "Concentrated masses:");
             for (int i = 0; i < c.masses; ++i)
-                EXPECT_EQ(sheet.number(at(massesRow + i, "F")), 150.0 + i);
-            EXPECT_FALSE(sheet.has(at(massesRow + c.masses, "E")));
+                EXPECT_EQ(sheet.number(cell("F", massesRow + i)), 150.0 + i);
+            EXPECT_FALSE(sheet.has(cell("E", massesRow + c.masses)));
         }
 
         for (int i = 0; i < c.forces; ++i) {
-            EXPECT_EQ(sheet.number(at(36 + i, "S")), i + 1);
-            EXPECT_EQ(sheet.number(at(36 + i, "U")), 140.0 + i);
+            EXPECT_EQ(sheet.number(cell("S", 36 + i)), i + 1);
+            EXPECT_EQ(sheet.number(cell("U", 36 + i)), 140.0 + i);
         }
-        EXPECT_EQ(sheet.text(at(c.pseudoStaticTitleRow, "O")),
+        EXPECT_EQ(sheet.text(cell("O", c.pseudoStaticTitleRow)),
                   "Pseudo-static (seismic coefficient):");
-        EXPECT_EQ(sheet.number(at(c.pseudoStaticTitleRow + 1, "T")), 0.3);
+        EXPECT_EQ(sheet.number(cell("T", c.pseudoStaticTitleRow + 1)), 0.3);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -42,6 +44,18 @@ struct ReadSheet {
         return found->second.text;
     }
 };
+
+// The number at `address` equals `expected` to the 16 significant digits a workbook keeps.
+inline testing::AssertionResult holdsNumber(const ReadSheet& sheet, const std::string& address,
+                                            double expected)
+{
+    if (!sheet.has(address) || !sheet.cells.at(address).isNumber)
+        return testing::AssertionFailure() << "no number in " << address;
+    const double value = sheet.cells.at(address).number;
+    if (std::abs(value - expected) <= 1e-14 * std::max(1.0, std::abs(expected)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << address << " holds " << value << ", not " << expected;
+}
 
 inline std::string unzipEntry(const std::filesystem::path& file, const std::string& entry)
 {
