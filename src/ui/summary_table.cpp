@@ -22,6 +22,7 @@ void configureSummaryTable(QTableWidget& table)
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.verticalHeader()->hide();
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 4);
     table.horizontalHeader()->setSectionsMovable(true);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table.horizontalHeader()->setDefaultSectionSize(97);

@@ -207,6 +207,16 @@ void ProgressDlgTest::stopKeepsTheSamplesDoneAndGivesTheModelBack()
     QCOMPARE(dlg.windowTitle(), QString("Probabilistic Analysis Done"));
     QCOMPARE(listEntries(dlg).back(), QString("Parametric Analyses/Monte-Carlo simulation"));
 
+    // The parametric summaries follow a click, not a change of selection by keyboard.
+    auto* label = dlg.findChild<QLabel*>("LabelSummary");
+    dlg.findChild<QTreeWidget*>("SectionListBox")
+        ->setCurrentItem(entryItem(dlg, "Monte-Carlo simulation"));
+    QCOMPARE(label->text(), QString("Summary:"));
+    dlg.findChild<QTreeWidget*>("SectionListBox")->setCurrentItem(entryItem(dlg, "Usual"));
+    QCOMPARE(label->text(), QString("Summary of usual combination"));
+    clickEntry(dlg, "Monte-Carlo simulation");
+    QCOMPARE(label->text(), QString("Summary of Monte-Carlo"));
+
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
     const TParametres model = dlg.analysedModel();
