@@ -6,6 +6,7 @@
 #include "ui/background_priority.h"
 #include "ui/summary_table.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -31,10 +32,10 @@ TProgressDlg::MessageBoxes standardMessageBoxes()
 {
     return {
         [](QWidget* parent, const QString& message) {
-            QMessageBox::critical(parent, "Error", message);
+            QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
         },
         [](QWidget* parent, const QString& question) {
-            return QMessageBox::question(parent, "Confirm", question,
+            return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
                                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
         },
     };

@@ -1,5 +1,7 @@
 #include "ui/user_dialogs.h"
 
+#include "model/message_text.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,9 +10,9 @@ namespace kelvo::ui {
 
 namespace {
 
-QString withLineEnds(QString message)
+QString withLineEnds(const QString& message)
 {
-    return message.replace(QChar('\r'), QChar('\n'));
+    return QString::fromStdString(lineBreaksAsNewlines(message.toStdString()));
 }
 
 QString title()
