@@ -1,9 +1,10 @@
 // The commands of the document window. The input commands run their dialog on a copy of the
-// model through editModel; the windows of the dialogs, reports, spreadsheet and plots that are
-// still to come say so when their command is chosen.
+// model through editModel; the windows of the dialogs, reports and plots that are still to come
+// say so when their command is chosen.
 
 #include "ui/mdi_child.h"
 
+#include "ui/excel_export.h"
 #include "ui/main_form.h"
 #include "ui/progress_dlg.h"
 #include "ui/user_dialogs.h"
@@ -159,17 +160,17 @@ void TMDIChild::ReportDrawingsItemClick()
 
 void TMDIChild::ExcelParametersItemClick()
 {
-    notAvailableYet("The spreadsheet of the model parameters");
+    exportToSpreadsheet(this, model_, WorkbookKind::parameters, mainForm_.dialogs());
 }
 
 void TMDIChild::ExcelLoadsItemClick()
 {
-    notAvailableYet("The spreadsheet of the loads");
+    exportToSpreadsheet(this, model_, WorkbookKind::loads, mainForm_.dialogs());
 }
 
 void TMDIChild::ExcelResultsItemClick()
 {
-    notAvailableYet("The spreadsheet of the analysis results");
+    exportToSpreadsheet(this, model_, WorkbookKind::results, mainForm_.dialogs());
 }
 
 void TMDIChild::JointPlotsItemClick()

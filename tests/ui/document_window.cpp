@@ -245,7 +245,9 @@ class DocumentWindowTest : public QObject {
         const TParametres before = document->model();
         const QMap<QString, QAction*> commands = commandsOf(document);
         for (auto command = commands.begin(); command != commands.end(); ++command) {
-            if (command.key() == "Results menu" || command.key() == "start analyses")
+            // The spreadsheet commands are there: their own test runs them.
+            if (command.key() == "Results menu" || command.key() == "start analyses" ||
+                command.key().startsWith("excel"))
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();
