@@ -1,0 +1,40 @@
+#pragma once
+
+// Which page of the help in docs/ answers a help context number or a page of the user manual.
+// The pages are Markdown files named relative to docs/.
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kelvo::ui {
+
+// Help context numbers of the program's windows.
+constexpr int helpContextMainWindow = 10;
+constexpr int helpContextDocumentWindow = 20;
+constexpr int helpContextAnalysisWindow = 30;
+
+// The first page of the help: the index of the manual and of the help pages.
+constexpr const char* helpIndexPage = "README.md";
+// The contents of the user manual.
+constexpr const char* manualContentsPage = "manual/README.md";
+
+struct THelpTopic {
+    int number;       // the help context, or the page of the user manual
+    const char* page; // relative to docs/
+};
+
+// Every help context with its page.
+std::span<const THelpTopic> helpContextPages();
+
+// Every page of the user manual a window opens, with the chapter that holds it.
+std::span<const THelpTopic> manualPages();
+
+// The page of a help context; nothing for a context without a page.
+std::optional<std::string> helpPageForContext(int helpContext);
+
+// The chapter holding a page of the user manual; the manual's contents for page 0, page 1 and
+// pages no window opens.
+std::string manualPageFile(int manualPage);
+
+} // namespace kelvo::ui
