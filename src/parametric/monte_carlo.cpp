@@ -1,14 +1,9 @@
 #include "parametric/monte_carlo.h"
 
 #include "parametric/available_memory.h"
-#include "parametric/deterministic_inputs.h"
-#include "parametric/joint_recompute.h"
-#include "parametric/joint_state.h"
 #include "parametric/monte_carlo_files.h"
-#include "parametric/monte_carlo_marks.h"
-#include "parametric/monte_carlo_parameters.h"
 #include "parametric/monte_carlo_setup.h"
-#include "parametric/parametric_outputs.h"
+#include "parametric/probabilistic_sample.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,73 +20,53 @@ namespace {
 constexpr int blockSize = 64;
 
 struct RunPlan {
-    int joint = 0;
-    int combination = 1;
     std::vector<RowSampler> rows;
-    std::vector<int> outputs; // output numbers 1..11
-    RecomputeMarks marks;
-    CombinationChain chain;
+    ProbabilisticSamplePlan sample;
     std::uint64_t seed = 0;
 };
 
 RunPlan makePlan(const TParametres& model, std::uint64_t seed)
 {
     RunPlan plan;
-    plan.joint = monteCarloJoint(model);
-    plan.combination = monteCarloCombination(model);
     plan.rows = setUpRowSamplers(model);
+    std::vector<int> outputs;
     for (int i = 1; i <= monteCarloOutputCount; ++i)
         if (model.monteCarloOutputSelected[static_cast<std::size_t>(i - 1)])
-            plan.outputs.push_back(i);
-    std::vector<int> parameters;
-    for (const RowSampler& r : plan.rows)
-        parameters.push_back(r.parameter);
-    plan.marks = monteCarloMarks(model, parameters, plan.combination);
-    plan.chain = combinationChain(model, plan.combination);
+            outputs.push_back(i);
+    plan.sample = probabilisticSamplePlan(model, std::move(outputs));
     plan.seed = seed;
     return plan;
 }
 
-// One thread's copy of the model, put back into the deterministic state of the analysed joint
-// before each sample, so that a sample depends on its drawn values only.
+// One thread's analysis of samples: draws the rows of a sample from its own random stream and
+// analyses it.
 class SampleWorker {
   public:
     SampleWorker(const TParametres& model, const RunPlan& plan)
-        : model_(model), plan_(plan), saved_(saveDeterministicInputs(model_, plan.joint)),
-          joint_(model_, plan.joint)
+        : plan_(plan), analysis_(model, plan.sample), drawn_(plan.rows.size()),
+          outputs_(plan.sample.outputs.size())
     {
     }
-    SampleWorker(const SampleWorker&) = delete;
-    SampleWorker& operator=(const SampleWorker&) = delete;
 
     void run(int sample, std::vector<MonteCarloSeries>& inputs,
              std::vector<MonteCarloSeries>& outputs)
     {
         const auto s = static_cast<std::size_t>(sample);
-        restoreDeterministicInputs(model_, saved_);
-        if (plan_.marks.fullAnalysis)
-            joint_.restore();
         SampleRandom random(plan_.seed, s);
         for (std::size_t r = 0; r < plan_.rows.size(); ++r) {
-            const double x = plan_.rows[r].draw(random);
-            inputs[r].values[s] = x;
-            applyDrawnValue(model_, saved_, plan_.rows[r].parameter, x);
+            drawn_[r] = plan_.rows[r].draw(random);
+            inputs[r].values[s] = drawn_[r];
         }
-        recomputeJointLoads(model_, plan_.joint, plan_.marks);
-        if (plan_.marks.fullAnalysis)
-            analyseCombinationChain(model_, plan_.joint, plan_.chain);
-        else
-            recomputeStressesAndSafety(model_, plan_.joint, plan_.combination);
-        for (std::size_t o = 0; o < plan_.outputs.size(); ++o)
-            outputs[o].values[s] =
-                parametricOutput(model_, plan_.combination, plan_.joint, plan_.outputs[o]);
+        analysis_.evaluate(drawn_, outputs_);
+        for (std::size_t o = 0; o < outputs_.size(); ++o)
+            outputs[o].values[s] = outputs_[o];
     }
 
   private:
-    TParametres model_;
     const RunPlan& plan_;
-    DeterministicInputs saved_;
-    JointStateSnapshot joint_;
+    ProbabilisticSampleAnalysis analysis_;
+    std::vector<double> drawn_;
+    std::vector<double> outputs_;
 };
 
 // What the threads of a run share.
@@ -254,11 +229,11 @@ MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options
     MonteCarloRun run;
     run.requested = std::max(0, static_cast<int>(model.simulationCount));
     run.inputs.resize(plan.rows.size());
-    run.outputs.resize(plan.outputs.size());
+    run.outputs.resize(plan.sample.outputs.size());
     for (std::size_t r = 0; r < plan.rows.size(); ++r)
         run.inputs[r].code = plan.rows[r].parameter;
-    for (std::size_t o = 0; o < plan.outputs.size(); ++o)
-        run.outputs[o].code = plan.outputs[o];
+    for (std::size_t o = 0; o < plan.sample.outputs.size(); ++o)
+        run.outputs[o].code = plan.sample.outputs[o];
 
     const int seriesCount = static_cast<int>(run.inputs.size() + run.outputs.size());
     run.memoryDeclined = !memoryAllowsRun(options, run.requested, seriesCount);

@@ -1,0 +1,119 @@
+#include "reliability/reliability_methods.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kelvo {
+namespace {
+
+// g = R - S of two normal inputs, given in their own units.
+class LinearMargin : public LimitStateFunction {
+  public:
+    int dimension() const override { return 2; }
+    void evaluate(std::span<const double> points, std::span<double> margins) override
+    {
+        for (std::size_t i = 0; i < margins.size(); ++i)
+            margins[i] = points[2 * i] - points[2 * i + 1];
+    }
+};
+
+ReliabilityInput normalInput(double mean, double stdDev)
+{
+    ReliabilityInput input;
+    input.law = InputLaw::normal;
+    input.location = mean;
+    input.scale = stdDev;
+    // Bounds so far out that the truncation changes nothing at double precision.
+    input.lower = mean - 40 * stdDev;
+    input.upper = mean + 40 * stdDev;
+    return input;
+}
+
+const ReliabilityEstimate& estimateOf(const std::vector<ReliabilityEstimate>& all,
+                                      ReliabilityMethod method)
+{
+    for (const ReliabilityEstimate& e : all)
+        if (e.method == method)
+            return e;
+    throw std::logic_error("method not run");
+}
+
+TEST(ReliabilityMethods, FormIsExactForALinearMarginOfNormalInputs)
+{
+    const double muR = 10, sigmaR = 1.5, muS = 4, sigmaS = 1;
+    const double sigmaG = std::hypot(sigmaR, sigmaS);
+    const double beta = (muR - muS) / sigmaG;
+    LinearMargin g;
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::form, ReliabilityMethod::sorm};
+    const auto estimates =
+        runReliabilityMethods(g, {normalInput(muR, sigmaR), normalInput(muS, sigmaS)}, options);
+
+    for (const ReliabilityMethod m : options.methods) {
+        SCOPED_TRACE(reliabilityMethodName(m));
+        const ReliabilityEstimate& e = estimateOf(estimates, m);
+        ASSERT_TRUE(e.obtained) << e.failure;
+        EXPECT_NEAR(e.reliabilityIndex, beta, 1e-6);
+        EXPECT_NEAR(e.failureProbability / (0.5 * std::erfc(beta / std::sqrt(2.0))), 1, 1e-6);
+        // The most probable failure point: each input moved against the margin in proportion
+        // to its variance.
+        ASSERT_EQ(e.designPoint.size(), 2u);
+        EXPECT_NEAR(e.designPoint[0], muR - beta * sigmaR * sigmaR / sigmaG, 1e-6);
+        EXPECT_NEAR(e.designPoint[1], muS + beta * sigmaS * sigmaS / sigmaG, 1e-6);
+        ASSERT_EQ(e.importanceFactors.size(), 2u);
+        EXPECT_NEAR(e.importanceFactors[0], sigmaR * sigmaR / (sigmaG * sigmaG), 1e-6);
+        EXPECT_NEAR(e.importanceFactors[1], sigmaS * sigmaS / (sigmaG * sigmaG), 1e-6);
+    }
+}
+
+TEST(ReliabilityMethods, SamplingMethodsBracketTheExactProbabilityAndStopAtTheTarget)
+{
+    // beta = 4.5: Pf = 3.4e-6, far out of reach of plain sampling with this budget.
+    const double beta = 4.5;
+    LinearMargin g;
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::importanceSampling, ReliabilityMethod::subsetSimulation};
+    options.targetCoefficientOfVariation = 0.1;
+    options.maximumEvaluations = 200000;
+    const auto estimates = runReliabilityMethods(
+        g, {normalInput(beta * std::sqrt(2.0), 1), normalInput(0, 1)}, options);
+    const double exact = 0.5 * std::erfc(beta / std::sqrt(2.0));
+    for (const ReliabilityMethod m : options.methods) {
+        SCOPED_TRACE(reliabilityMethodName(m));
+        const ReliabilityEstimate& e = estimateOf(estimates, m);
+        ASSERT_TRUE(e.obtained) << e.failure;
+        EXPECT_TRUE(e.targetReached);
+        EXPECT_LE(e.coefficientOfVariation, 0.1);
+        EXPECT_LE(e.evaluations, options.maximumEvaluations);
+        EXPECT_LT(e.lower95, exact);
+        EXPECT_GT(e.upper95, exact);
+    }
+}
+
+// A limit state that never fails: there is no design point to find.
+class AlwaysSafe : public LimitStateFunction {
+  public:
+    int dimension() const override { return 1; }
+    void evaluate(std::span<const double>, std::span<double> margins) override
+    {
+        for (double& m : margins)
+            m = 1;
+    }
+};
+
+TEST(ReliabilityMethods, ASearchWithoutDesignPointGivesNoNumber)
+{
+    AlwaysSafe g;
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::form, ReliabilityMethod::importanceSampling};
+    const auto estimates = runReliabilityMethods(g, {normalInput(0, 1)}, options);
+    ASSERT_EQ(estimates.size(), 2u);
+    for (const ReliabilityEstimate& e : estimates) {
+        EXPECT_FALSE(e.obtained);
+        EXPECT_NE(e.failure.find("subset simulation"), std::string::npos) << e.failure;
+    }
+}
+
+} // namespace
+} // namespace kelvo
