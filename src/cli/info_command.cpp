@@ -1,6 +1,7 @@
 #include "cli/info_command.h"
 
 #include "cli/model_files.h"
+#include "cli/parametric_names.h"
 #include "model/project_date.h"
 #include "model/units.h"
 #include "output/summary_entries.h"
@@ -194,15 +195,6 @@ void printLoads(std::ostream& out, const TParametres& m)
         << m.postSeismicSource << '\n';
 }
 
-constexpr std::array<const char*, monteCarloParameterCount> monteCarloParameterNames = {
-    "tensile strength",   "peak cohesion",
-    "residual cohesion",  "peak friction",
-    "residual friction",  "normal level",
-    "flood increase",     "silt elevation",
-    "silt unit weight",   "drain effectiveness",
-    "floating debris",    "ice load",
-    "last applied force", "peak horizontal acceleration"};
-
 constexpr std::array<const char*, 4> distributionNames = {"uniform", "normal", "log-normal",
                                                           "user-defined"};
 
@@ -217,15 +209,6 @@ template <std::size_t N> std::string nameOf(const std::array<const char*, N>& na
                : "code " + std::to_string(oneBased);
 }
 
-std::string jointAndCombination(int joint, int combination)
-{
-    const std::string name = combination >= 1 && combination <= combinationCount
-                                 ? std::string(combinationName(combination))
-                                 : "code " + std::to_string(combination);
-    return "joint " + (joint == 0 ? std::string("base") : std::to_string(joint)) + ", " + name +
-           " combination";
-}
-
 void printParametric(std::ostream& out, const TParametres& m)
 {
     if (m.probabilisticAnalysisEnabled) {
@@ -235,7 +218,7 @@ void printParametric(std::ostream& out, const TParametres& m)
             if (!m.probabilisticInputActive[k])
                 continue;
             out << "  row " << k + 1 << ": "
-                << nameOf(monteCarloParameterNames, m.probabilisticInputParameter[k]) << ", "
+                << monteCarloParameterName(m.probabilisticInputParameter[k]) << ", "
                 << nameOf(distributionNames, m.probabilisticDistribution[k] + 1) << " from "
                 << fixed(m.probabilisticLowerBound[k]) << " to "
                 << fixed(m.probabilisticUpperBound[k]);

@@ -5,6 +5,7 @@
 #include "cli/info_command.h"
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
+#include "cli/reliability_command.h"
 #include "model/message_text.h"
 
 #ifdef KELVO_WITH_QT
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     addConvertCommand(app);
     addAnalyzeCommand(app);
     addExportCommand(app);
+    addReliabilityCommand(app);
 #ifdef KELVO_WITH_QT
     addPlotCommand(app);
     addReportCommand(app);

@@ -23,6 +23,11 @@ const char* const noValue = "     -";
 
 } // namespace
 
+const char* monteCarloOutputName(int output)
+{
+    return outputNames.at(static_cast<std::size_t>(output - 1));
+}
+
 SummaryGrid monteCarloSummary(const TParametres& model)
 {
     SummaryGrid grid;

@@ -15,9 +15,10 @@ enum class ReliabilityMethod {
     sorm,               // second-order, Breitung's correction of FORM
     importanceSampling, // sampling centred on the FORM design point
     subsetSimulation,   // a chain of conditional levels toward the failure domain
+    monteCarlo,         // the model's own Monte-Carlo run, shown beside the others
 };
 
-// "FORM", "SORM", "importance sampling", "subset simulation".
+// "FORM", "SORM", "importance sampling", "subset simulation", "Monte-Carlo".
 const char* reliabilityMethodName(ReliabilityMethod method);
 
 struct ReliabilityOptions {
@@ -50,10 +51,17 @@ struct ReliabilityEstimate {
     std::vector<double> importanceFactors;
 };
 
+// The estimate of a plain Monte-Carlo run of `samples` samples that counted the failure
+// probability pf: coefficient of variation sqrt((1 - pf) / (pf samples)) and the normal 95 %
+// interval; with no failure, the interval from 0 to 3 / samples (the 95 % bound of a
+// probability that gave no failure in that many samples) and an infinite coefficient.
+ReliabilityEstimate monteCarloEstimate(double pf, int samples);
+
 // Runs the chosen methods, in the order given, on g with the independent inputs `inputs`
 // (one per dimension of g). Each sampling method starts from `seed`, so its numbers do not
 // depend on which methods ran before it. Importance sampling needs the FORM design point:
-// FORM is run for it when it was not chosen.
+// FORM is run for it when it was not chosen. A monteCarlo entry is
+// not run: it is left out.
 std::vector<ReliabilityEstimate> runReliabilityMethods(LimitStateFunction& g,
                                                        const std::vector<ReliabilityInput>& inputs,
                                                        const ReliabilityOptions& options);

@@ -51,11 +51,17 @@ constexpr std::int64_t samplingBlock = 1000;
 // coefficient of variation asks.
 constexpr std::int64_t firstSubsetLevelSize = 2000;
 constexpr double subsetConditionalProbability = 0.1;
+// A rerun of subset simulation must have at least this many times the samples of the last run
+// to be worth its evaluations.
+constexpr double minimumSubsetGrowth = 1.5;
 // Subset simulation gives up below this probability.
 constexpr double smallestSubsetProbability = 1e-14;
 
 const char* const notConvergedAdvice =
     "the search for the design point did not converge; subset simulation does not need one";
+const char* const noFailureReached =
+    "no failing sample was reached: the failure probability is below 1e-14, or 0 when the "
+    "bounds of the rows leave no failure possible";
 
 // g in the standard space with its finite-difference derivatives.
 OT::Function standardSpaceFunction(const LimitStateEvaluation& evaluation)
@@ -263,7 +269,8 @@ ReliabilityEstimate runImportanceSampling(Problem& problem, const OT::FORMResult
 }
 
 // Subset simulation cannot be stopped at a coefficient of variation: it is run again, with as
-// many more samples per level as the last run's coefficient asks, while the budget allows.
+// many more samples per level as the last run's coefficient asks, or as the budget still
+// allows.
 // The estimate is that of the last run; the evaluations are those of every run.
 ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptions& options)
 {
@@ -284,15 +291,33 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         subset.setMaximumOuterSampling(static_cast<OT::UnsignedInteger>(levelSize / block));
         subset.setMinimumProbability(smallestSubsetProbability);
         const std::int64_t start = problem.evaluations();
-        subset.run();
+        try {
+            subset.run();
+        } catch (const OT::NotDefinedException&) {
+            // Raised when the levels pass below the smallest probability without failure.
+            e.obtained = false;
+            e.failure = noFailureReached;
+            break;
+        }
+        if (!(subset.getResult().getProbabilityEstimate() > 0)) {
+            e.obtained = false;
+            e.failure = noFailureReached;
+            break;
+        }
         storeSampling(e, subset.getResult(), options.targetCoefficientOfVariation);
         const std::int64_t used = problem.evaluations() - start;
         const std::int64_t left = options.maximumEvaluations - (problem.evaluations() - before);
-        if (e.targetReached || !std::isfinite(e.coefficientOfVariation))
+        if (e.targetReached)
             break;
-        const double factor = std::pow(e.coefficientOfVariation / options.targetCoefficientOfVariation, 2);
-        const auto needed = static_cast<std::int64_t>(std::ceil(factor * static_cast<double>(used)));
-        if (needed > left)
+        // The coefficient of variation falls with the square root of the samples per level;
+        // the next run is given room for one level more than this one took.
+        const double wanted =
+            std::pow(e.coefficientOfVariation / options.targetCoefficientOfVariation, 2);
+        const auto levels = static_cast<double>(subset.getStepsNumber());
+        const double affordable = static_cast<double>(left) / static_cast<double>(used) *
+                                  levels / (levels + 1);
+        const double factor = std::min(wanted, affordable);
+        if (factor < minimumSubsetGrowth)
             break;
         levelSize = static_cast<std::int64_t>(std::ceil(factor * static_cast<double>(levelSize)));
     }
@@ -310,6 +335,27 @@ ReliabilityEstimate notObtained(ReliabilityMethod method, std::string why)
 
 } // namespace
 
+ReliabilityEstimate monteCarloEstimate(double pf, int samples)
+{
+    ReliabilityEstimate e;
+    e.method = ReliabilityMethod::monteCarlo;
+    e.obtained = samples > 0;
+    e.failureProbability = pf;
+    e.reliabilityIndex = indexOfProbability(pf);
+    e.evaluations = samples;
+    const double n = samples;
+    if (pf > 0) {
+        e.coefficientOfVariation = std::sqrt((1 - pf) / (pf * n));
+        const double half = 1.959963984540054 * std::sqrt(pf * (1 - pf) / n);
+        e.lower95 = std::max(0.0, pf - half);
+        e.upper95 = std::min(1.0, pf + half);
+    } else {
+        e.coefficientOfVariation = std::numeric_limits<double>::infinity();
+        e.upper95 = samples > 0 ? std::min(1.0, 3 / n) : 1;
+    }
+    return e;
+}
+
 const char* reliabilityMethodName(ReliabilityMethod method)
 {
     switch (method) {
@@ -321,6 +367,8 @@ const char* reliabilityMethodName(ReliabilityMethod method)
         return "importance sampling";
     case ReliabilityMethod::subsetSimulation:
         return "subset simulation";
+    case ReliabilityMethod::monteCarlo:
+        return "Monte-Carlo";
     }
     return "";
 }
@@ -355,6 +403,8 @@ std::vector<ReliabilityEstimate> runReliabilityMethods(LimitStateFunction& g,
                 break;
             case ReliabilityMethod::subsetSimulation:
                 estimates.push_back(runSubsetSimulation(problem, options));
+                break;
+            case ReliabilityMethod::monteCarlo:
                 break;
             }
         } catch (const OT::Exception& e) {
