@@ -62,7 +62,8 @@ std::vector<int> chosenOutputs(const TParametres& model, const std::vector<int>&
         return asked;
     std::vector<int> outputs;
     for (int k = 1; k <= monteCarloOutputCount; ++k)
-        if (outputHasFailureRule(k) && model.monteCarloOutputSelected[static_cast<std::size_t>(k - 1)])
+        if (outputHasFailureRule(k) &&
+            model.monteCarloOutputSelected[static_cast<std::size_t>(k - 1)])
             outputs.push_back(k);
     return outputs;
 }
@@ -73,9 +74,9 @@ void addMonteCarloEstimates(DamReliability& reliability, const TParametres& mode
     for (OutputReliability& output : reliability.outputs) {
         const auto k = static_cast<std::size_t>(output.output);
         if (model.monteCarloOutputSelected[k - 1])
-            output.estimates.push_back(monteCarloEstimate(
-                model.monteCarloFailureProbability[probabilisticRowCount + k],
-                model.simulationCount));
+            output.estimates.push_back(
+                monteCarloEstimate(model.monteCarloFailureProbability[probabilisticRowCount + k],
+                                   model.simulationCount));
     }
 }
 
@@ -92,16 +93,15 @@ void printReliability(const DamReliability& reliability, const TParametres& mode
     }
     for (const OutputReliability& output : reliability.outputs) {
         const std::string name = monteCarloOutputName(output.output);
-        std::cout << '\n'
-                  << renderGridText(reliabilityEstimatesGrid(output, "Failure of " + name));
+        std::cout << '\n' << renderGridText(reliabilityEstimatesGrid(output, "Failure of " + name));
         for (const ReliabilityEstimate& e : output.estimates) {
             if (!e.obtained)
                 std::cout << reliabilityMethodName(e.method) << ": no result: " << e.failure
                           << '\n';
             else if (e.method == ReliabilityMethod::form)
                 std::cout << '\n'
-                          << renderGridText(designPointGrid(
-                                 e, inputNames, "FORM design point of " + name));
+                          << renderGridText(
+                                 designPointGrid(e, inputNames, "FORM design point of " + name));
         }
     }
 }
@@ -153,11 +153,10 @@ void addReliabilityCommand(CLI::App& app)
             addMonteCarloEstimates(reliability, model);
         printReliability(reliability, model);
         if (!options->json.empty())
-            writeTextFile(options->json,
-                          reliabilityToJson(reliability, monteCarloJoint(model),
-                                            monteCarloCombination(model))
-                                  .dump(2) +
-                              "\n");
+            writeTextFile(options->json, reliabilityToJson(reliability, monteCarloJoint(model),
+                                                           monteCarloCombination(model))
+                                                 .dump(2) +
+                                             "\n");
     });
 }
 

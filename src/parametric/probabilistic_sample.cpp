@@ -29,8 +29,7 @@ ProbabilisticSampleAnalysis::ProbabilisticSampleAnalysis(const TParametres& mode
 {
 }
 
-void ProbabilisticSampleAnalysis::evaluate(std::span<const double> drawn,
-                                           std::span<double> outputs)
+void ProbabilisticSampleAnalysis::evaluate(std::span<const double> drawn, std::span<double> outputs)
 {
     restoreDeterministicInputs(model_, saved_);
     if (plan_.marks.fullAnalysis)

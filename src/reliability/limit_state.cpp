@@ -60,8 +60,7 @@ void DamLimitState::evaluateRange(ProbabilisticSampleAnalysis& analysis,
 void DamLimitState::evaluate(std::span<const double> points, std::span<double> margins)
 {
     const std::size_t count = margins.size();
-    const std::size_t workers =
-        count < smallestSharedBatch ? 1 : std::min(analyses_.size(), count);
+    const std::size_t workers = count < smallestSharedBatch ? 1 : std::min(analyses_.size(), count);
     // An error of the analysis is kept, so that it never leaves a thread, and passed on.
     std::vector<std::exception_ptr> errors(workers);
     const auto work = [&](std::size_t w) {

@@ -57,9 +57,8 @@ std::vector<ReliabilityInput> reliabilityInputs(const TParametres& model)
             break;
         case mdLogNormal:
             input.law = InputLaw::logNormal;
-            input.scale = std::sqrt(std::log(input.scale * input.scale /
-                                                 (input.location * input.location) +
-                                             1));
+            input.scale = std::sqrt(
+                std::log(input.scale * input.scale / (input.location * input.location) + 1));
             input.location = std::log(input.location) - input.scale * input.scale / 2;
             break;
         default: {

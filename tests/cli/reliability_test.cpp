@@ -28,9 +28,9 @@ nlohmann::json weakenedModel()
 TEST_F(Cli, ReliabilityPrintsTheTableAndWritesTheSameValuesAsJson)
 {
     std::ofstream(temp("model.json")) << weakenedModel().dump(1);
-    const CliRun result = run({"reliability", temp("model.json").string(), "--output", "3",
-                               "--method", "form", "--method", "importance", "--json",
-                               temp("reliability.json").string()});
+    const CliRun result =
+        run({"reliability", temp("model.json").string(), "--output", "3", "--method", "form",
+             "--method", "importance", "--json", temp("reliability.json").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("Reliability of joint base, Usual combination"));
     EXPECT_THAT(result.out, HasSubstr("FORM design point of SSF peak"));
@@ -60,9 +60,8 @@ TEST_F(Cli, ReliabilityPrintsTheTableAndWritesTheSameValuesAsJson)
 // design point and says so, with no number, beside the model's own Monte-Carlo result.
 TEST_F(Cli, ReliabilitySaysWhenFormFindsNoDesignPoint)
 {
-    const CliRun result =
-        run({"reliability", examples + "imperial-dam.json", "--output", "4", "--method", "form",
-             "--output-folder", temp("").string()});
+    const CliRun result = run({"reliability", examples + "imperial-dam.json", "--output", "4",
+                               "--method", "form", "--output-folder", temp("").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("FORM: no result: the search for the design point did not "
                                       "converge; subset simulation does not need one"));
@@ -76,8 +75,8 @@ TEST_F(Cli, ReliabilityOfARowThatCannotBeDrawnFailsWithoutResults)
     auto model = weakenedModel();
     model["probabilisticStdDev"][1] = 0;
     std::ofstream(temp("model.json")) << model.dump(1);
-    const CliRun result = run({"reliability", temp("model.json").string(), "--json",
-                               temp("reliability.json").string()});
+    const CliRun result = run(
+        {"reliability", temp("model.json").string(), "--json", temp("reliability.json").string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.err, HasSubstr("Illegal values"));
     EXPECT_FALSE(fs::exists(temp("reliability.json")));

@@ -21,11 +21,11 @@ TEST(FailureMargin, IsNegativeExactlyForTheFailuresOfTheMonteCarloRun)
         double margin;
     };
     const Case cases[] = {
-        {poSlidingPeak, 1.0, 0.0},          // a safety factor of exactly 1 holds
-        {poSlidingResidual, 0.75, -0.25},   // below 1 fails
+        {poSlidingPeak, 1.0, 0.0},        // a safety factor of exactly 1 holds
+        {poSlidingResidual, 0.75, -0.25}, // below 1 fails
         {poUplifting, 2.5, 1.5},
-        {poUpstreamCrack, 99.5, 0.5},       // a crack short of the whole joint holds
-        {poUpstreamCrack, 100, -1},         // through the joint fails
+        {poUpstreamCrack, 99.5, 0.5}, // a crack short of the whole joint holds
+        {poUpstreamCrack, 100, -1},   // through the joint fails
         {poDownstreamCrack, 100, -1},
         {poDownstreamCrack, 0, 100},
     };
@@ -78,9 +78,9 @@ TEST(DamReliability, RowThatCannotBeDrawnIsRefusedAsByTheMonteCarloRun)
     EXPECT_THROW(analyseDamReliability(model, {poSlidingPeak}, {}, 1), EMonteCarloSettingsError);
 }
 
-const std::vector<ReliabilityMethod> allMethods = {
-    ReliabilityMethod::form, ReliabilityMethod::sorm, ReliabilityMethod::importanceSampling,
-    ReliabilityMethod::subsetSimulation};
+const std::vector<ReliabilityMethod> allMethods = {ReliabilityMethod::form, ReliabilityMethod::sorm,
+                                                   ReliabilityMethod::importanceSampling,
+                                                   ReliabilityMethod::subsetSimulation};
 
 TEST(DamReliability, SameSeedGivesTheSameNumbersWithOneAndTwoThreads)
 {

@@ -118,22 +118,20 @@ double indexOfProbability(double pf)
     return pf > 0 ? OT::DistFunc::qNormal(pf, true) : std::numeric_limits<double>::infinity();
 }
 
-// Why the design point u* of a search is not one: the search ran out of iterations, g is not
-// 0 there, or u* is not parallel to the gradient of g (a point of g = 0 that is not the
-// nearest). Nothing when it is.
-std::optional<std::string> designPointFault(const Problem& problem,
-                                            const OT::OptimizationResult& search,
-                                            const OT::Point& u)
+// Whether the point u* a search ended on is the design point: the search did not run out of
+// iterations, g is 0 there and u* is parallel to the gradient of g (a point of g = 0 that is
+// not the nearest is not).
+bool isDesignPoint(const Problem& problem, const OT::OptimizationResult& search, const OT::Point& u)
 {
     if (search.getIterationNumber() >= static_cast<OT::UnsignedInteger>(maximumIterations))
-        return std::string(notConvergedAdvice);
+        return false;
     const OT::Point origin(problem.dimension(), 0.0);
     const double scale = std::max(1.0, std::abs(problem.function()(origin)[0]));
     if (!(std::abs(problem.function()(u)[0]) <= marginTolerance * scale))
-        return std::string(notConvergedAdvice);
+        return false;
     const double distance = u.norm();
     if (distance < pointTolerance)
-        return std::nullopt;
+        return true;
     const OT::Matrix gradient = problem.function().gradient(u);
     double dot = 0;
     double norm = 0;
@@ -141,21 +139,31 @@ std::optional<std::string> designPointFault(const Problem& problem,
         dot += gradient(i, 0) * u[i];
         norm += gradient(i, 0) * gradient(i, 0);
     }
-    if (!(norm > 0) || std::abs(dot) / (std::sqrt(norm) * distance) < 1 - parallelTolerance)
-        return std::string(notConvergedAdvice);
-    return std::nullopt;
+    return norm > 0 && std::abs(dot) / (std::sqrt(norm) * distance) >= 1 - parallelTolerance;
 }
 
-// Runs the design-point search of FORM or SORM; false when it gave up (a zero gradient, a step
-// that does not decrease the distance).
-template <typename Analytical> bool runSearch(Analytical& method)
+// Runs the design-point search of FORM or SORM, counting its evaluations into `e`. Returns
+// the result when the design point was found; otherwise says why in `e`.
+template <typename Method>
+auto searchDesignPoint(const Problem& problem, ReliabilityEstimate& e)
+    -> std::optional<decltype(std::declval<Method>().getResult())>
 {
+    const std::int64_t before = problem.evaluations();
+    Method method(problem.solver(), problem.event(), OT::Point(problem.dimension(), 0.0));
+    std::optional<decltype(method.getResult())> result;
     try {
         method.run();
-        return true;
+        result = method.getResult();
     } catch (const OT::Exception&) {
-        return false;
+        // The search gave up: a zero gradient, a step that does not shorten the distance.
     }
+    if (result && !isDesignPoint(problem, result->getOptimizationResult(),
+                                 result->getStandardSpaceDesignPoint()))
+        result.reset();
+    e.evaluations = problem.evaluations() - before;
+    if (!result)
+        e.failure = notConvergedAdvice;
+    return result;
 }
 
 void storeDesignPoint(ReliabilityEstimate& e, const Problem& problem,
@@ -171,54 +179,29 @@ struct FormOutcome {
     std::optional<OT::FORMResult> result; // when the design point was found
 };
 
-FormOutcome runForm(Problem& problem)
+FormOutcome runForm(const Problem& problem)
 {
     FormOutcome outcome;
     ReliabilityEstimate& e = outcome.estimate;
     e.method = ReliabilityMethod::form;
-    const std::int64_t before = problem.evaluations();
-    OT::FORM form(problem.solver(), problem.event(), OT::Point(problem.dimension(), 0.0));
-    if (!runSearch(form)) {
-        e.evaluations = problem.evaluations() - before;
-        e.failure = notConvergedAdvice;
+    outcome.result = searchDesignPoint<OT::FORM>(problem, e);
+    if (!outcome.result)
         return outcome;
-    }
-    const OT::FORMResult result = form.getResult();
-    const auto fault = designPointFault(problem, result.getOptimizationResult(),
-                                        result.getStandardSpaceDesignPoint());
-    e.evaluations = problem.evaluations() - before;
-    if (fault) {
-        e.failure = *fault;
-        return outcome;
-    }
     e.obtained = true;
-    e.reliabilityIndex = result.getGeneralisedReliabilityIndex();
-    e.failureProbability = result.getEventProbability();
-    storeDesignPoint(e, problem, result);
-    outcome.result = result;
+    e.reliabilityIndex = outcome.result->getGeneralisedReliabilityIndex();
+    e.failureProbability = outcome.result->getEventProbability();
+    storeDesignPoint(e, problem, *outcome.result);
     return outcome;
 }
 
-ReliabilityEstimate runSorm(Problem& problem)
+ReliabilityEstimate runSorm(const Problem& problem)
 {
     ReliabilityEstimate e;
     e.method = ReliabilityMethod::sorm;
-    const std::int64_t before = problem.evaluations();
-    OT::SORM sorm(problem.solver(), problem.event(), OT::Point(problem.dimension(), 0.0));
-    if (!runSearch(sorm)) {
-        e.evaluations = problem.evaluations() - before;
-        e.failure = notConvergedAdvice;
+    const auto result = searchDesignPoint<OT::SORM>(problem, e);
+    if (!result)
         return e;
-    }
-    const OT::SORMResult result = sorm.getResult();
-    const auto fault = designPointFault(problem, result.getOptimizationResult(),
-                                        result.getStandardSpaceDesignPoint());
-    e.evaluations = problem.evaluations() - before;
-    if (fault) {
-        e.failure = *fault;
-        return e;
-    }
-    e.failureProbability = result.getEventProbabilityBreitung();
+    e.failureProbability = result->getEventProbabilityBreitung();
     if (!std::isfinite(e.failureProbability) || e.failureProbability < 0 ||
         e.failureProbability > 1) {
         e.failure = "the curvature of the limit state at the design point is too strong for "
@@ -226,8 +209,8 @@ ReliabilityEstimate runSorm(Problem& problem)
         return e;
     }
     e.obtained = true;
-    e.reliabilityIndex = result.getGeneralisedReliabilityIndexBreitung();
-    storeDesignPoint(e, problem, result);
+    e.reliabilityIndex = result->getGeneralisedReliabilityIndexBreitung();
+    storeDesignPoint(e, problem, *result);
     return e;
 }
 
@@ -257,10 +240,11 @@ ReliabilityEstimate runImportanceSampling(Problem& problem, const OT::FORMResult
                                   OT::CorrelationMatrix(d));
     OT::ProbabilitySimulationAlgorithm sampling(
         problem.event(), OT::ImportanceSamplingExperiment(instrumental), false);
-    const std::int64_t block = std::min(samplingBlock, std::max<std::int64_t>(1, options.maximumEvaluations));
+    const std::int64_t block =
+        std::min(samplingBlock, std::max<std::int64_t>(1, options.maximumEvaluations));
     sampling.setBlockSize(static_cast<OT::UnsignedInteger>(block));
-    sampling.setMaximumOuterSampling(
-        static_cast<OT::UnsignedInteger>(std::max<std::int64_t>(1, options.maximumEvaluations / block)));
+    sampling.setMaximumOuterSampling(static_cast<OT::UnsignedInteger>(
+        std::max<std::int64_t>(1, options.maximumEvaluations / block)));
     sampling.setMaximumCoefficientOfVariation(options.targetCoefficientOfVariation);
     sampling.run();
     storeSampling(e, sampling.getResult(), options.targetCoefficientOfVariation);
@@ -285,7 +269,8 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         // This constructor stores the conditional probability as the proposal range as well,
         // and chains that propose steps of 0.1 barely move: the levels then creep toward the
         // failure domain and the estimate comes out orders of magnitude too small.
-        subset.setProposalRange(OT::ResourceMap::GetAsScalar("SubsetSampling-DefaultProposalRange"));
+        subset.setProposalRange(
+            OT::ResourceMap::GetAsScalar("SubsetSampling-DefaultProposalRange"));
         subset.setVerbose(false);
         subset.setBlockSize(static_cast<OT::UnsignedInteger>(block));
         subset.setMaximumOuterSampling(static_cast<OT::UnsignedInteger>(levelSize / block));
@@ -314,8 +299,8 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         const double wanted =
             std::pow(e.coefficientOfVariation / options.targetCoefficientOfVariation, 2);
         const auto levels = static_cast<double>(subset.getStepsNumber());
-        const double affordable = static_cast<double>(left) / static_cast<double>(used) *
-                                  levels / (levels + 1);
+        const double affordable =
+            static_cast<double>(left) / static_cast<double>(used) * levels / (levels + 1);
         const double factor = std::min(wanted, affordable);
         if (factor < minimumSubsetGrowth)
             break;
@@ -399,7 +384,9 @@ std::vector<ReliabilityEstimate> runReliabilityMethods(LimitStateFunction& g,
                 if (const FormOutcome& f = formOutcome(); f.result)
                     estimates.push_back(runImportanceSampling(problem, *f.result, options));
                 else
-                    estimates.push_back(notObtained(method, "it is centred on the FORM design point, and " + f.estimate.failure));
+                    estimates.push_back(
+                        notObtained(method, "it is centred on the FORM design point, and " +
+                                                f.estimate.failure));
                 break;
             case ReliabilityMethod::subsetSimulation:
                 estimates.push_back(runSubsetSimulation(problem, options));
