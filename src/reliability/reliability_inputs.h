@@ -31,10 +31,4 @@ struct ReliabilityInput {
 // the Monte-Carlo run cannot draw.
 std::vector<ReliabilityInput> reliabilityInputs(const TParametres& model);
 
-// The value of `input` whose probability to be exceeded (upperTail) or not to be reached is
-// p, for p in [0, 1]. For the tabulated law this inverts its piecewise quadratic distribution
-// function; the normal laws are left to the caller, who has the normal quantile.
-double tabulatedQuantile(const ReliabilityInput& input, double p, bool upperTail);
-double uniformQuantile(const ReliabilityInput& input, double p, bool upperTail);
-
 } // namespace kelvo

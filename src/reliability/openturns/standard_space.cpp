@@ -1,5 +1,7 @@
 #include "reliability/openturns/standard_space.h"
 
+#include "reliability/input_quantiles.h"
+
 #include <openturns/DistFunc.hxx>
 
 #include <algorithm>
