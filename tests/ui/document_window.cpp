@@ -287,6 +287,23 @@ class DocumentWindowTest : public QObject {
         QVERIFY(document->ReportParametersItem->isEnabled());
     }
 
+    void chosenReportBecomesTheCommandOfItsButton()
+    {
+        TMDIChild* document = form->FileNewItemClick();
+        TParametres analysed = document->model();
+        analysed.setFlag(sfGeometry);
+        analysed.setFlag(sfAnalysed);
+        document->takeAnalysedModel(analysed);
+
+        form->ReportsButton->click();
+        document->ReportsDropDown->actions().at(3)->trigger();
+        form->ReportsButton->click();
+        QCOMPARE(dialogs.informations.size(), 3);
+        QVERIFY(dialogs.informations.at(0).contains("model parameters report"));
+        QVERIFY(dialogs.informations.at(1).contains("stability drawings report"));
+        QVERIFY(dialogs.informations.at(2).contains("stability drawings report"));
+    }
+
     void newModelFollowsTheUnitSelector()
     {
         chooseUnits(1);
