@@ -4,6 +4,8 @@
 #include "ui/current_model.h"
 #include "ui/document_rules.h"
 #include "ui/main_form.h"
+#include "ui/section_scenic_view.h"
+#include "ui/section_technical_view.h"
 #include "ui/user_dialogs.h"
 
 #include "geometry/joint_geometry.h"
@@ -12,7 +14,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,16 +48,19 @@ QAction* tool(QMenu* menu, const QString& caption, const QString& hint, const QS
 
 TMDIChild::TMDIChild(TMainForm& mainForm, const TParametres& model, const QString& title,
                      const QString& directory)
-    : mainForm_(mainForm), model_(model), directory_(directory), drawing_(new QStackedWidget)
+    : mainForm_(mainForm), model_(model), directory_(directory), drawing_(new QStackedWidget),
+      scenicView_(new TSectionScenicView), technicalView_(new TSectionTechnicalView)
 {
     setTitle(title);
     createMenus();
     createDropDowns();
 
-    auto* placeholder = new QLabel("Section drawing");
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setAutoFillBackground(true);
-    drawing_->addWidget(placeholder);
+    drawing_->addWidget(scenicView_);
+    drawing_->addWidget(technicalView_);
+    connect(scenicView_, &TSectionScenicView::mouseReadout, &mainForm_,
+            &TMainForm::showMouseReadout);
+    connect(technicalView_, &TSectionTechnicalView::mouseReadout, &mainForm_,
+            &TMainForm::showMouseReadout);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(drawing_);
@@ -334,7 +338,10 @@ void TMDIChild::takeAnalysedModel(const TParametres& analysed)
 
 void TMDIChild::redraw()
 {
-    drawing_->currentWidget()->update();
+    scenicView_->setModel(model_);
+    technicalView_->setModel(model_);
+    drawing_->setCurrentWidget(model_.technicalView == 0 ? static_cast<QWidget*>(scenicView_)
+                                                         : technicalView_);
 }
 
 void TMDIChild::closeWithoutQuestion()

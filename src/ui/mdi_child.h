@@ -20,6 +20,8 @@ class QStackedWidget;
 namespace kelvo::ui {
 
 class TMainForm;
+class TSectionScenicView;
+class TSectionTechnicalView;
 
 // What the document does besides replacing its model when an input dialog is confirmed.
 struct TEditSteps {
@@ -164,6 +166,8 @@ class TMDIChild : public QWidget {
     QString title_;
     QString directory_;
     QStackedWidget* drawing_;
+    TSectionScenicView* scenicView_;
+    TSectionTechnicalView* technicalView_;
     bool closingWithoutQuestion_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include "ui/main_form.h"
 #include "ui/mdi_child.h"
 #include "ui/progress_dlg.h"
+#include "ui/section_scenic_view.h"
+#include "ui/section_technical_view.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -302,6 +305,25 @@ class DocumentWindowTest : public QObject {
         QVERIFY(dialogs.informations.at(0).contains("model parameters report"));
         QVERIFY(dialogs.informations.at(1).contains("stability drawings report"));
         QVERIFY(dialogs.informations.at(2).contains("stability drawings report"));
+    }
+
+    void sectionIsDrawnInTheChosenView()
+    {
+        TMDIChild* document = form->openModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam",
+                                                  TOpenOrigin::commandLine);
+        auto* drawing = document->findChild<QStackedWidget*>();
+        QVERIFY(qobject_cast<TSectionScenicView*>(drawing->currentWidget()));
+        // The sky fills the top of a drawn section; an empty view shows the window's colour.
+        const QImage picture = drawing->currentWidget()->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() / 2, 2) !=
+                document->palette().color(QPalette::Window));
+
+        document->TechnicalItem->trigger();
+        QVERIFY(qobject_cast<TSectionTechnicalView*>(drawing->currentWidget()));
+        QVERIFY(document->TechnicalItem->isChecked());
+        QCOMPARE(document->model().technicalView, 1);
+        document->ScenicItem->trigger();
+        QVERIFY(qobject_cast<TSectionScenicView*>(drawing->currentWidget()));
     }
 
     void newModelFollowsTheUnitSelector()
