@@ -3,6 +3,8 @@
 #include "ui/about_box.h"
 #include "ui/command_icons.h"
 #include "ui/current_model.h"
+#include "ui/help_browser.h"
+#include "ui/help_topics_rules.h"
 #include "ui/mdi_child.h"
 #include "ui/program_icon.h"
 #include "ui/system_calculator.h"
@@ -392,12 +394,12 @@ void TMainForm::CalculatorItemClick()
 
 void TMainForm::HelpIndexItemClick()
 {
-    dialogs_.inform(this, "The help pages are not available yet in this version of KELVO.");
+    showHelpContext(this, helpContextMainWindow);
 }
 
 void TMainForm::UserManualItemClick()
 {
-    dialogs_.inform(this, "The user's manual is not available yet in this version of KELVO.");
+    showUserManual(this, 1);
 }
 
 void TMainForm::HelpAboutItemClick()
