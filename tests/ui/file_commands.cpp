@@ -132,6 +132,8 @@ class FileCommandsTest : public QObject {
         static_cast<QObject*>(form.get())->event(&drop);
         QCOMPARE(form->documents().size(), 2);
         QCOMPARE(form->documents().at(1)->title(), path("b.dam"));
+        // Output files of the analyses go beside the model, not beside the program.
+        QCOMPARE(form->documents().at(1)->directory(), folder.path());
         QCOMPARE(dialogs.warnings, QStringList{"Wrong file format!"});
     }
 
@@ -192,6 +194,17 @@ class FileCommandsTest : public QObject {
         QFile file(path(chosen.toLower()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    void savingUntitledDocumentOntoAnOpenFileIsRefused()
+    {
+        QVERIFY(form->openModelFile(copyOfExample("taken.dam"), TOpenOrigin::openDialog));
+        TMDIChild* document = modify(form->FileNewItemClick());
+        dialogs.saveChoices = {TChosenFile{path("taken"), 0}};
+        QVERIFY(!form->saveDocument(document));
+        QCOMPARE(dialogs.informations, QStringList{"File is already in use, change file name"});
+        QCOMPARE(document->title(), "Noname1");
+        QVERIFY(document->isModified());
     }
 
     void saveAsWritesJsonFormAndKeepsLastDirectory()
