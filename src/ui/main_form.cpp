@@ -220,7 +220,8 @@ void TMainForm::restoreWindow()
 
 TMDIChild* TMainForm::activeChild() const
 {
-    if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
+    // The current window stays known while another application or a modal box has the focus.
+    if (QMdiSubWindow* window = mdiArea_->currentSubWindow())
         return qobject_cast<TMDIChild*>(window->widget());
     return nullptr;
 }
