@@ -114,6 +114,11 @@ TParametres readModel(std::span<const std::uint8_t> bytes)
         }
     }
 
+    // Every lift joint names one of the materials just read.
+    for (std::size_t j = 1; j < jointCount; ++j)
+        if (m.joints.materialIndex[j] < 0 || m.joints.materialIndex[j] > m.materialCount)
+            throw ModelFileError(ModelFileFailure::invalidFormat);
+
     layout::reservoirBlock(io, m);
     readList(io, m.forceCount, layout::forceRecordSize, m.forces,
              [](FieldReader& r, TAppliedForce& force) { layout::forceRecord(r, force); });

@@ -70,6 +70,15 @@ TEST(DamagedModelFile, CountsTheFileCannotHoldAreRefused)
     }
 }
 
+TEST(DamagedModelFile, JointMaterialOutsideTheMaterialsIsRefused)
+{
+    for (const std::int32_t material : {-1, sampleModel().materialCount + 1, 256}) {
+        TParametres model = sampleModel();
+        model.joints.materialIndex[1] = material;
+        EXPECT_EQ(readFailure(writeModelBytes(model)), ModelFileFailure::invalidFormat) << material;
+    }
+}
+
 TEST(DamagedModelFile, TextLongerThanItsFieldIsRefused)
 {
     const std::vector<std::uint8_t> bytes = writeModelBytes(sampleModel());
