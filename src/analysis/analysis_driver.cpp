@@ -3,6 +3,7 @@
 #include "analysis/applied_forces.h"
 #include "analysis/crack_analysis.h"
 #include "analysis/drain_effectiveness.h"
+#include "analysis/finite_results.h"
 #include "analysis/post_tension.h"
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
@@ -94,6 +95,7 @@ void analyseCombinations(TParametres& model, const AnalysisEntryCallback& entryA
     const auto run = [&](const char* entry, int combination) {
         entryAdded(AnalysisSection::loadCombinations, entry);
         analyseCombination(model, combination, allJoints);
+        checkFiniteResults(model, combination, entry);
     };
     if (model.usualCombination.enabled)
         run("Usual", 1);

@@ -17,7 +17,8 @@ using AnalysisEntryCallback = std::function<void(AnalysisSection, const std::str
 
 // Runs the deterministic analysis on `model`: the loads of every joint, then every enabled load
 // combination, and marks the model as analysed (state bit 18). An error of a called computation
-// (a degenerate section, a seismic input out of range) propagates and leaves bit 18 clear.
+// (a degenerate section, a seismic input out of range) propagates and leaves bit 18 clear, and so
+// does ENonFiniteResultError for a combination whose results are not all finite numbers.
 void runDeterministicAnalysis(TParametres& model, const AnalysisEntryCallback& entryAdded);
 
 } // namespace kelvo

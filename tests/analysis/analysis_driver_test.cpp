@@ -1,5 +1,6 @@
 #include "analysis/analysis_driver.h"
 
+#include "analysis/finite_results.h"
 #include "analysis/reservoir_model_fixture.h"
 #include "geometry/polygon.h"
 
@@ -141,6 +142,29 @@ TEST(AnalysisDriver, RefusedSeismicInputEndsTheRunWithItsMessage)
     model.pseudoDynamicDefined = true;
     model.damDivisionCount = 1000;
     EXPECT_THROW(runAndCollect(model), std::runtime_error);
+    EXPECT_FALSE(model.hasFlag(sfAnalysed));
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(AnalysisDriver, ResultsThatOverflowEndTheRunWithTheirCombinationAndJoint)
+{
+    // A dead-load factor far beyond any dam makes the Flood sums overflow; the Usual
+    // combination before it is sound.
+    TParametres model = test::reservoirModel();
+    model.combinationFactors.deadLoadFactors()[1] = -3e305;
+    try {
+        runAndCollect(model);
+        FAIL() << "results that are not numbers must end the run";
+    } catch (const ENonFiniteResultError& e) {
+        EXPECT_STREQ(e.what(), "Load combination \"Flood\": the results of the base joint are not "
+                               "finite numbers. An input of the model is too large or is not a "
+                               "number.");
+    }
     EXPECT_FALSE(model.hasFlag(sfAnalysed));
 }
 
