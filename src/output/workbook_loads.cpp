@@ -249,8 +249,7 @@ class LoadsSheet {
         sheet_.put(row - 1, 2, length, CellStyle::unit);
         int column = 3;
         for (const LoadPair& pair : table.pairs) {
-            sheet_.put(row - 4, column, pair.title, CellStyle::columnTitle);
-            sheet_.merge(row - 4, column, column + 1);
+            sheet_.putAcross(row - 4, column, 2, pair.title, CellStyle::columnTitle);
             const char* point = pair.kind == Point::elevation ? "elevation"
                                 : pair.kind == Point::x       ? "position x"
                                                               : "position l";

@@ -158,16 +158,22 @@ class ParametersSheet {
         const auto units = [&](int row, const std::vector<std::string>& texts) {
             sheet_.putRow(row, columnE, texts, CellStyle::unit);
         };
+        // A title over two columns, `offset` columns right of E.
+        const auto group = [&](int row, int offset, std::string caption) {
+            sheet_.putAcross(row, columnE + offset, 2, std::move(caption), CellStyle::columnTitle);
+        };
 
         title("E8", "Material properties:");
-        titles(9,
-               {"", "Concrete strength", "", "Peak shear strength", "", "Residual shear strength"});
+        group(9, 1, "Concrete strength");
+        group(9, 3, "Peak shear strength");
+        group(9, 5, "Residual shear strength");
         titles(10, {"Material name", "f'c", "ft", "Cohesion", "Friction angle", "Cohesion",
                     "Friction angle", "Cohesion stress (older files)"});
         units(11, {"", stress, stress, stress, "(deg)", stress, "(deg)", stress});
 
         title("E15", "Lift joints:");
-        titles(16, {"", "", "Upstream end", "", "Downstream end"});
+        group(16, 2, "Upstream end");
+        group(16, 4, "Downstream end");
         titles(17, {"Joint", "Material name", "Elevation", "Position x", "Elevation", "Position x",
                     "Length", "Inertia"});
         units(18, {"", "", lengthUnit, lengthUnit, lengthUnit, lengthUnit, lengthUnit,
@@ -176,7 +182,8 @@ class ParametersSheet {
             sheet_.merge(row, columnL, columnM);
 
         title("E22", "Pre-cracked lift joints:");
-        titles(23, {"", "", "Upstream crack", "", "Downstream crack"});
+        group(23, 2, "Upstream crack");
+        group(23, 4, "Downstream crack");
         titles(24, {"Joint", "Material name", "Length", "% of joint", "Length", "% of joint"});
         units(25, {"", "", lengthUnit, "(%)", lengthUnit, "(%)"});
 

@@ -116,11 +116,15 @@ class ResultsSheet {
 
         const int r = stressRow(c);
         sheet_.put(r - 6, 1, titles[0], CellStyle::tableTitle);
-        sheet_.putRow(r - 4, 1,
-                      {"Joint", "Joint", "Upstream crack", "", "Downstream crack", "",
-                       "Normal stresses", "", "Allowable normal stress", "",
-                       c == 1 ? "Shear stresses" : "Shear stresses over the ligament"},
-                      CellStyle::columnTitle);
+        sheet_.putRow(r - 4, 1, {"Joint", "Joint"}, CellStyle::columnTitle);
+        const auto group = [&](int row, int column, int span, std::string caption) {
+            sheet_.putAcross(row, column, span, std::move(caption), CellStyle::columnTitle);
+        };
+        group(r - 4, 3, 2, "Upstream crack");
+        group(r - 4, 5, 2, "Downstream crack");
+        group(r - 4, 7, 2, "Normal stresses");
+        group(r - 4, 9, 2, "Allowable normal stress");
+        group(r - 4, 11, 4, c == 1 ? "Shear stresses" : "Shear stresses over the ligament");
         sheet_.putRow(r - 3, 1,
                       {"ID", "Elevation", "% of joint", "Length", "% of joint", "Length",
                        "Upstream", "Downstream", "Tension", "Compression", "Upstream", "Maximum",
@@ -133,10 +137,10 @@ class ResultsSheet {
 
         const int s = stabilityRow(c);
         sheet_.put(s - 6, 1, titles[1], CellStyle::tableTitle);
-        sheet_.putRow(s - 4, 1,
-                      {"Joint", "Joint", "Safety factors", "", "", "", "",
-                       "Resultants over ligament", "", "", "", "Final uplift", "Rock wedge"},
-                      CellStyle::columnTitle);
+        sheet_.putRow(s - 4, 1, {"Joint", "Joint"}, CellStyle::columnTitle);
+        group(s - 4, 3, 5, "Safety factors");
+        group(s - 4, 8, 4, "Resultants over ligament");
+        sheet_.putRow(s - 4, 12, {"Final uplift", "Rock wedge"}, CellStyle::columnTitle);
         sheet_.putRow(s - 3, 1,
                       {"ID", "Elevation", "Sliding", "Sliding", "Overturning", "Overturning",
                        "Uplifting", "Normal", "Shear", "Moment", "Position",

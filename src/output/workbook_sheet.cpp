@@ -99,6 +99,12 @@ void SheetBuilder::putRow(int row, int firstColumn, const std::vector<std::strin
             put(row, firstColumn + static_cast<int>(i), texts[i], style);
 }
 
+void SheetBuilder::putAcross(int row, int firstColumn, int span, std::string text, CellStyle style)
+{
+    put(row, firstColumn, std::move(text), style);
+    merge(row, firstColumn, firstColumn + span - 1);
+}
+
 void SheetBuilder::writeTable(int row, int column, const std::vector<TableRow>& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -107,6 +107,8 @@ class SheetBuilder {
     void put(std::string_view address, const TableCell& cell);
     void label(std::string_view address, std::string caption);
     void unit(std::string_view address, std::string caption);
+    // Writes a title over `span` cells of one row, merged into one.
+    void putAcross(int row, int firstColumn, int span, std::string text, CellStyle style);
     // Writes `texts` in one row from `firstColumn` on, all in `style`; an empty text leaves its
     // cell empty.
     void putRow(int row, int firstColumn, const std::vector<std::string>& texts, CellStyle style);
