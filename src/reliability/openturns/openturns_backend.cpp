@@ -51,8 +51,8 @@ constexpr std::int64_t samplingBlock = 1000;
 // coefficient of variation asks.
 constexpr std::int64_t firstSubsetLevelSize = 2000;
 constexpr double subsetConditionalProbability = 0.1;
-// A rerun of subset simulation must have at least this many times the samples of the last run
-// to be worth its evaluations.
+// A rerun of subset simulation has at least this many times the samples of the last run, so
+// that it is worth its evaluations.
 constexpr double minimumSubsetGrowth = 1.5;
 // Subset simulation gives up below this probability.
 constexpr double smallestSubsetProbability = 1e-14;
@@ -301,7 +301,7 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         const auto levels = static_cast<double>(subset.getStepsNumber());
         const double affordable =
             static_cast<double>(left) / static_cast<double>(used) * levels / (levels + 1);
-        const double factor = std::min(wanted, affordable);
+        const double factor = std::min(std::max(wanted, minimumSubsetGrowth), affordable);
         if (factor < minimumSubsetGrowth)
             break;
         levelSize = static_cast<std::int64_t>(std::ceil(factor * static_cast<double>(levelSize)));
