@@ -207,18 +207,10 @@ void storeStatistics(TParametres& model, const MonteCarloRun& run, const RunPlan
         a->fill(0);
     for (auto& pdf : model.monteCarloPdf)
         pdf.assign(static_cast<std::size_t>(intervals + 1), 0.0);
-    const auto store = [&](std::size_t index, const MonteCarloSeries& s) {
-        model.monteCarloMean[index] = s.statistics.mean;
-        model.monteCarloStdDev[index] = s.statistics.stdDev;
-        model.monteCarloMinimum[index] = s.statistics.minimum;
-        model.monteCarloMaximum[index] = s.statistics.maximum;
-        model.monteCarloFailureProbability[index] = s.failureProbability;
-        model.monteCarloPdf[index] = s.pdf;
-    };
     for (std::size_t r = 0; r < run.inputs.size(); ++r)
-        store(static_cast<std::size_t>(plan.rows[r].row), run.inputs[r]);
+        storeSeriesStatistics(model, static_cast<std::size_t>(plan.rows[r].row), run.inputs[r]);
     for (const MonteCarloSeries& s : run.outputs)
-        store(static_cast<std::size_t>(probabilisticRowCount + s.code), s);
+        storeSeriesStatistics(model, static_cast<std::size_t>(probabilisticRowCount + s.code), s);
 }
 
 } // namespace

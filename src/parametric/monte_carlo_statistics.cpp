@@ -81,4 +81,14 @@ void summariseSeries(MonteCarloSeries& series, bool isOutput, int intervals)
     series.failureProbability = isOutput ? failureProbability(series.code, series.values) : 0;
 }
 
+void storeSeriesStatistics(TParametres& model, std::size_t index, const MonteCarloSeries& series)
+{
+    model.monteCarloMean[index] = series.statistics.mean;
+    model.monteCarloStdDev[index] = series.statistics.stdDev;
+    model.monteCarloMinimum[index] = series.statistics.minimum;
+    model.monteCarloMaximum[index] = series.statistics.maximum;
+    model.monteCarloFailureProbability[index] = series.failureProbability;
+    model.monteCarloPdf[index] = series.pdf;
+}
+
 } // namespace kelvo

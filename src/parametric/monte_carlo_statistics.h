@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/parametres.h"
 #include "parametric/uninitialised_allocator.h"
 
 #include <span>
@@ -46,5 +47,9 @@ struct MonteCarloSeries {
 // Fills the statistics, the density over `intervals` intervals and, for an output, the failure
 // probability of a series whose values are set.
 void summariseSeries(MonteCarloSeries& series, bool isOutput, int intervals);
+
+// Stores what is derived from a series in the model's Monte-Carlo results at `index` (input
+// row k at k, output i at 11 + i).
+void storeSeriesStatistics(TParametres& model, std::size_t index, const MonteCarloSeries& series);
 
 } // namespace kelvo

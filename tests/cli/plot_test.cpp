@@ -37,20 +37,53 @@ TEST_F(Plot, JointChartIsSavedAsPngOrSvg)
                                    "- joint 3 at 130.000 m"));
 }
 
-TEST_F(Plot, WrongSelectionsAreUsageErrorsAndWriteNothing)
+// The metric example with a Monte-Carlo analysis of three random inputs collecting every output
+// and an incremental rise of the normal reservoir level.
+const std::string parametricModel =
+    std::string(KELVO_SOURCE_DIR) + "/tests/data/metric-dam-parametric.dam";
+
+TEST_F(Plot, ParametricChartsAreSaved)
 {
-    const std::string model = examples + "metric-dam.dam";
-    const std::string picture = temp("chart.png").string();
     const std::vector<std::vector<std::string>> cases{
-        {"--joint", "6", "--combination", "1", "--png", picture},
-        {"--joint", "-1", "--combination", "1", "--png", picture},
-        {"--joint", "1", "--combination", "8", "--png", picture},
-        {"--joint", "1", "--png", picture},
-        {"--joint", "1", "--combination", "1"},
-        {"--joint", "1", "--combination", "1", "--png", picture, "--svg", picture},
+        {"--kind", "montecarlo", "--output", "3", "--png", temp("chart.png").string()},
+        {"--kind", "montecarlo", "--input", "2", "--cdf", "--png", temp("chart.png").string()},
+        {"--kind", "incremental", "--output", "1", "3", "8", "--svg", temp("chart.svg").string()},
     };
     for (const auto& arguments : cases) {
-        std::vector<std::string> command{"plot", model, "--kind", "joint"};
+        std::vector<std::string> command{"plot", parametricModel, "--output-folder",
+                                         temp("").string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const CliRun result = run(command);
+        ASSERT_EQ(result.status, 0) << testing::PrintToString(arguments) << result.err;
+        EXPECT_TRUE(fs::file_size(arguments.back()) > 1000) << testing::PrintToString(arguments);
+        EXPECT_EQ(result.err.find("QStandardPaths"), std::string::npos) << result.err;
+        fs::remove(arguments.back());
+    }
+}
+
+TEST_F(Plot, WrongSelectionsAreUsageErrorsAndWriteNothing)
+{
+    const std::string metric = examples + "metric-dam.dam";
+    const std::string picture = temp("chart.png").string();
+    const std::vector<std::vector<std::string>> cases{
+        {metric, "--kind", "joint", "--joint", "6", "--combination", "1", "--png", picture},
+        {metric, "--kind", "joint", "--joint", "-1", "--combination", "1", "--png", picture},
+        {metric, "--kind", "joint", "--joint", "1", "--combination", "8", "--png", picture},
+        {metric, "--kind", "joint", "--joint", "1", "--png", picture},
+        {metric, "--kind", "joint", "--joint", "1", "--combination", "1"},
+        {metric, "--kind", "joint", "--joint", "1", "--combination", "1", "--png", picture, "--svg",
+         picture},
+        {metric, "--kind", "montecarlo", "--output", "3", "--png", picture},
+        {metric, "--kind", "incremental", "--output", "1", "--png", picture},
+        {parametricModel, "--kind", "montecarlo", "--png", picture},
+        {parametricModel, "--kind", "montecarlo", "--output", "12", "--png", picture},
+        {parametricModel, "--kind", "montecarlo", "--output", "3", "4", "--png", picture},
+        {parametricModel, "--kind", "montecarlo", "--input", "4", "--png", picture},
+        {parametricModel, "--kind", "incremental", "--output", "2", "--png", picture},
+        {parametricModel, "--kind", "incremental", "--png", picture},
+    };
+    for (const auto& arguments : cases) {
+        std::vector<std::string> command{"plot", "--output-folder", temp("").string()};
         command.insert(command.end(), arguments.begin(), arguments.end());
         const CliRun result = run(command);
         EXPECT_EQ(result.status, 2) << testing::PrintToString(arguments) << result.err;

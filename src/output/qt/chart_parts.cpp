@@ -1,5 +1,6 @@
 #include "output/qt/chart_parts.h"
 
+#include <QGraphicsSimpleTextItem>
 #include <QPen>
 #include <QtCharts/QLegendMarker>
 
@@ -65,6 +66,36 @@ void setPolyline(QLineSeries& series, std::span<const PlotPoint> points)
     for (const PlotPoint& p : points)
         list.append({p.x, p.y});
     series.replace(list);
+}
+
+void addTextAtPoint(QChart& chart, PlotPoint at, const QString& text, const QColor& colour)
+{
+    auto* item = new QGraphicsSimpleTextItem(text, &chart);
+    item->setBrush(colour);
+    const auto place = [item, at, &chart] {
+        const QPointF position = chart.mapToPosition({at.x, at.y});
+        item->setPos(position.x() + 3, position.y() - item->boundingRect().height());
+        item->setVisible(chart.plotArea().contains(position));
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, place);
+    for (QAbstractAxis* axis : chart.axes())
+        if (auto* value = qobject_cast<QValueAxis*>(axis))
+            QObject::connect(value, &QValueAxis::rangeChanged, &chart, place);
+    place();
+}
+
+void addCentredText(QChart& chart, const QString& text)
+{
+    auto* item = new QGraphicsSimpleTextItem(text, &chart);
+    QFont font = item->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    item->setFont(font);
+    const auto place = [item, &chart] {
+        const QRectF box = item->boundingRect();
+        item->setPos(chart.plotArea().center() - QPointF(box.width() / 2, box.height() / 2));
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, place);
+    place();
 }
 
 void hideFromLegend(QChart& chart, QLineSeries& series)

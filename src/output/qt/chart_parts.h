@@ -33,6 +33,12 @@ QLineSeries* addPolyline(QChart& chart, std::span<const PlotPoint> points, const
 // Replaces the points of `series`.
 void setPolyline(QLineSeries& series, std::span<const PlotPoint> points);
 
+// A text whose left end stays at chart point `at` as the chart is resized, zoomed or panned.
+void addTextAtPoint(QChart& chart, PlotPoint at, const QString& text, const QColor& colour);
+
+// A text kept at the centre of the plot area.
+void addCentredText(QChart& chart, const QString& text);
+
 // Hides the legend entry of a series that only helps the drawing.
 void hideFromLegend(QChart& chart, QLineSeries& series);
 
