@@ -1,10 +1,13 @@
 // The commands of the document window. The input commands run their dialog on a copy of the
-// model through editModel; the windows of the dialogs, reports and plots that are still to come
-// say so when their command is chosen.
+// model through editModel; the plot windows read their own copy of it; the windows of the
+// dialogs and reports that are still to come say so when their command is chosen.
 
 #include "ui/mdi_child.h"
 
 #include "ui/excel_export.h"
+#include "ui/graph_increment_load.h"
+#include "ui/graph_statistics.h"
+#include "ui/graphics_dlg.h"
 #include "ui/main_form.h"
 #include "ui/progress_dlg.h"
 #include "ui/user_dialogs.h"
@@ -175,17 +178,22 @@ void TMDIChild::ExcelResultsItemClick()
 
 void TMDIChild::JointPlotsItemClick()
 {
-    notAvailableYet("The plots of the joints");
+    // The joint plots stay open beside the document until closed.
+    auto* dialog = new TGraphicsDlg(model_, mainForm_.dialogs(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void TMDIChild::ProbabilisticPlotsItemClick()
 {
-    notAvailableYet("The plots of the Monte-Carlo results");
+    TGraphStatistics dialog(model_, mainForm_.dialogs(), this);
+    dialog.exec();
 }
 
 void TMDIChild::IncrementalPlotsItemClick()
 {
-    notAvailableYet("The plots of the incremental load analysis");
+    TGraphIncrementLoad dialog(model_, mainForm_.dialogs(), this);
+    dialog.exec();
 }
 
 } // namespace kelvo::ui

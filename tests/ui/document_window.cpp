@@ -248,9 +248,10 @@ class DocumentWindowTest : public QObject {
         const TParametres before = document->model();
         const QMap<QString, QAction*> commands = commandsOf(document);
         for (auto command = commands.begin(); command != commands.end(); ++command) {
-            // The spreadsheet commands are there: their own test runs them.
+            // The analysis window, the spreadsheet and the plot windows are there: their own
+            // tests open them.
             if (command.key() == "Results menu" || command.key() == "start analyses" ||
-                command.key().startsWith("excel"))
+                command.key().startsWith("excel") || command.key().endsWith(" plots"))
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();
