@@ -16,8 +16,13 @@ const ReliabilityBackend* loadBackend()
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     void* module = nullptr;
+    // Beside the program in a build tree, under the library folder once installed.
     if (!error)
         module = dlopen((program.parent_path() / moduleName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!error && !module)
+        module = dlopen(
+            (program.parent_path().parent_path() / KELVO_MODULE_INSTALL_DIR / moduleName).c_str(),
+            RTLD_NOW | RTLD_LOCAL);
     if (!module)
         module = dlopen(moduleName, RTLD_NOW | RTLD_LOCAL);
     if (!module)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace kelvo::ui {
 
@@ -76,7 +77,18 @@ std::optional<TChosenFile> TStandardUserDialogs::chooseFileToSave(QWidget* paren
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix("dam");
+    // A name typed without extension takes that of the chosen filter, else of the first one.
+    const auto suffixFor = [&filters](const QString& filter) {
+        static const QRegularExpression extension(R"(\(\*\.(\w+)\))");
+        const QRegularExpressionMatch chosen = extension.match(filter);
+        return chosen.hasMatch() ? chosen.captured(1)
+                                 : extension.match(filters.value(0)).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixFor(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixFor](const QString& filter) {
+                         dialog.setDefaultSuffix(suffixFor(filter));
+                     });
     if (!proposedName.isEmpty())
         dialog.selectFile(proposedName);
     return runFileDialog(dialog, filters);
