@@ -64,6 +64,12 @@ class Cli : public testing::Test {
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
     }
 
+    // Whether kelvo-cli lists this command: those that paint exist only in a build with Qt.
+    bool hasCommand(const std::string& name) const
+    {
+        return run({"--help"}).out.find("\n  " + name + " ") != std::string::npos;
+    }
+
   private:
     fs::path dir_;
 };

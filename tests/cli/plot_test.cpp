@@ -14,7 +14,7 @@ class Plot : public Cli {
     void SetUp() override
     {
         Cli::SetUp();
-        if (run({"plot", "--help"}).status != 0)
+        if (!hasCommand("plot"))
             GTEST_SKIP() << "kelvo-cli was built without Qt";
     }
 };

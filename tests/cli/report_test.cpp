@@ -27,7 +27,7 @@ class ReportCommand : public Cli {
         Cli::SetUp();
         if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "pdftotext is not installed";
-        if (run({"report", "--help"}).status != 0)
+        if (!hasCommand("report"))
             GTEST_SKIP() << "kelvo-cli was built without Qt: it has no report command";
     }
 };
