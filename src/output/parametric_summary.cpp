@@ -62,12 +62,12 @@ SummaryGrid monteCarloSummary(const TParametres& model)
     return grid;
 }
 
-int incrementalSampleStep(int stepCount, int row)
+int incrementalSampleStep(int stepCount, int row, int lastRow)
 {
     const int scaled = stepCount * row;
-    int step = scaled / 20;
-    const int remainder = scaled % 20;
-    if (remainder > 10 || (remainder == 10 && step % 2 != 0))
+    int step = scaled / lastRow;
+    const int remainder = scaled % lastRow;
+    if (2 * remainder > lastRow || (2 * remainder == lastRow && step % 2 != 0))
         ++step;
     return step == 0 ? 1 : step;
 }

@@ -16,9 +16,9 @@ SummaryGrid monteCarloSummary(const TParametres& model);
 // The name of output 1..11 in the Monte-Carlo summary ("SSF peak").
 const char* monteCarloOutputName(int output);
 
-// The increment (1..stepCount) shown on data row `row` (0..20): the integer nearest to
-// stepCount × row / 20, a half going to the even integer, with 0 replaced by 1.
-int incrementalSampleStep(int stepCount, int row);
+// The increment (1..stepCount) shown on data row `row` (0..lastRow): the integer nearest to
+// stepCount × row / lastRow, a half going to the even integer, with 0 replaced by 1.
+int incrementalSampleStep(int stepCount, int row, int lastRow = incrementalSummaryRowCount - 1);
 
 SummaryGrid incrementalSummary(const TParametres& model);
 

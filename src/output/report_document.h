@@ -90,6 +90,8 @@ struct ReportDocument {
     // Page margins in millimetres.
     double topBottomMargin = 12.7;
     double sideMargin = 12.7;
+    // Put before the document caption in the footer.
+    std::string captionLabel = "filename: ";
     // Printed under the header of every page, between two rules (the stability drawings).
     std::vector<ReportBlock> pageIdentification;
     std::vector<ReportBand> bands;

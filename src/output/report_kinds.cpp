@@ -1,6 +1,8 @@
 #include "output/report_kinds.h"
 
+#include "output/report_loads.h"
 #include "output/report_parameters.h"
+#include "output/report_results.h"
 
 #include <array>
 #include <utility>
@@ -9,8 +11,10 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ReportKind>, 1> kinds{{
+constexpr std::array<std::pair<std::string_view, ReportKind>, 3> kinds{{
     {"parameters", ReportKind::parameters},
+    {"loads", ReportKind::loads},
+    {"results", ReportKind::results},
 }};
 
 } // namespace
@@ -43,6 +47,10 @@ std::optional<ReportDocument> buildReport(ReportKind kind, const TParametres& mo
     switch (kind) {
     case ReportKind::parameters:
         return modelParametersReport(model);
+    case ReportKind::loads:
+        return loadsReport(model);
+    case ReportKind::results:
+        return resultsReport(model);
     }
     return std::nullopt;
 }

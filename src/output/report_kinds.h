@@ -11,9 +11,9 @@
 
 namespace kelvo {
 
-enum class ReportKind { parameters };
+enum class ReportKind { parameters, loads, results };
 
-// The names of the command line: "parameters".
+// The names of the command line: "parameters", "loads", "results".
 std::optional<ReportKind> reportKindNamed(std::string_view name);
 std::vector<std::string_view> reportKindNames();
 

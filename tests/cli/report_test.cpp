@@ -77,4 +77,18 @@ TEST_F(ReportCommand, ModelWithoutGeometryGivesNoPdf)
     EXPECT_FALSE(fs::exists(pdf));
 }
 
+TEST_F(ReportCommand, FailedAnalysisLeavesThePdfAsItWas)
+{
+    std::ofstream(temp("empty.json")) << R"({"stateFlags": ["geometry"]})";
+    const fs::path pdf = temp("report.pdf");
+    std::ofstream(pdf) << "previous report";
+    const CliRun result =
+        run({"report", temp("empty.json").string(), "--kind", "results", "--pdf", pdf.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
+    EXPECT_EQ(readText(pdf), "previous report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pdf.parent_path()), fs::directory_iterator()), 4)
+        << "only the model, the old PDF and the captured output";
+}
+
 } // namespace

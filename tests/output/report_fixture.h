@@ -37,12 +37,17 @@ const Band& bandAfter(const ReportDocument& report, const std::string& heading)
     return none;
 }
 
-inline std::vector<std::string> rowTexts(const ReportTable& table)
+inline std::vector<std::string> rowTexts(const std::vector<ReportRow>& rows)
 {
     std::vector<std::string> texts;
-    for (const ReportRow& row : table.rows)
+    for (const ReportRow& row : rows)
         texts.push_back(row.text);
     return texts;
+}
+
+inline std::vector<std::string> rowTexts(const ReportTable& table)
+{
+    return rowTexts(table.rows);
 }
 
 // The titles of every column of a table, joined top to bottom with '/'.

@@ -113,7 +113,7 @@ class PageFlow {
         rule(height_ - footerHeight + 4);
         drawText(footer, QPointF(0, footerBaseline),
                  QLocale::system().toString(info_.printedAt, QLocale::ShortFormat));
-        const QString caption = QStringLiteral("filename: ") + info_.documentCaption;
+        const QString caption = qText(report_.captionLabel) + info_.documentCaption;
         drawText(footer,
                  QPointF(width_ - QFontMetricsF(footer, &device_).horizontalAdvance(caption),
                          footerBaseline),

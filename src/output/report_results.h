@@ -1,0 +1,30 @@
+#pragma once
+
+// The analysis results report: the load factors and required safety factors of the load
+// combinations, a stress table and a stability table for every analysed combination, then the
+// Monte-Carlo statistics and the incremental load table when they were run.
+
+#include "model/parametres.h"
+#include "output/report_document.h"
+
+#include <vector>
+
+namespace kelvo {
+
+ReportDocument resultsReport(const TParametres& model);
+
+// The family of combination c (1..7) in requiredSafetyFactors: 0 usual, 1 flood, 2 seismic #1,
+// 3 seismic #2, 4 post-seismic.
+int combinationFamily(int combination);
+
+// Whether the record of combination c's family is selected.
+bool combinationFamilySelected(const TParametres& model, int combination);
+
+// The rows of the tables. The stress rows compute the ligament shear on `model`.
+std::vector<ReportRow> combinationFactorRows(const TParametres& model);
+std::vector<ReportRow> stressRows(TParametres& model, int combination);
+std::vector<ReportRow> stabilityRows(const TParametres& model, int combination);
+std::vector<ReportRow> monteCarloRows(const TParametres& model);
+std::vector<ReportRow> incrementalRows(const TParametres& model);
+
+} // namespace kelvo

@@ -1,0 +1,148 @@
+#include "output/report_results.h"
+
+#include "geometry/section_fixture.h"
+#include "output/parametric_summary.h"
+#include "output/report_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kelvo;
+using namespace kelvo::test;
+using testing::ElementsAre;
+
+// One lift joint at 30 m above the base joint, both of material 0 (tensile strength 1000,
+// compressive strength 30000), analysed for the usual combination.
+TParametres analysedModel()
+{
+    TParametres model = modelWithSection({40, 0, 10, 8, 0, 0, 0, 5, 0, 50, 60}, {{30, 0}});
+    model.joints.upstreamY = {0, 30};
+    model.jointMaterials[0].tensileStrength = 1000;
+    model.jointMaterials[0].compressiveStrength = 30000;
+    model.usualCombination.enabled = true;
+    return model;
+}
+
+TEST(ResultsReport, SafetyFactorsOfHundredOrMoreAreCappedButTheRequiredOnesAreNot)
+{
+    TParametres model = analysedModel();
+    auto& f = model.joints.safetyFactors;
+    f.slidingSafetyPeak[0] = {250, 100};
+    f.slidingSafetyResidual[0] = {99.5, 1.5};
+    model.joints.resultants.normalForce[0] = {-1000, -200.125};
+    model.joints.resultants.resultantPosition[0] = {50, 62.5};
+    model.requiredSafetyFactors[0] = {100, 1.5, 1.2, 1.3, 0, 0.5};
+    const ReportDocument report = resultsReport(model);
+    EXPECT_THAT(
+        rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stability):")),
+        ElementsAre("  1    30.000     > 100   1.50000   0.00000   0.00000   0.00000   -200.12"
+                    "      0.00       0.0  62.50000      0.00     0.000",
+                    "  2Base joint     > 100  99.50000   0.00000   0.00000   0.00000  -1000.00"
+                    "      0.00       0.0  50.00000      0.00     0.000",
+                    "Required:      100.000     1.500     1.200     1.200     1.300 "));
+}
+
+TEST(ResultsReport, StressRowsLeaveTheShearBlankOverACrackedLigament)
+{
+    TParametres model = analysedModel();
+    auto& j = model.joints;
+    j.upstreamCrackLengths[0] = {0, 0.3};
+    j.ligamentUpstreamCrack[0] = {0, 0.3};
+    j.downstreamCrackLengths[0] = {-0.125, 0};
+    j.resultants.shearForce[0] = {0, 500};
+    j.stresses.upstreamNormalStress[0] = {-12.5, 0};
+    const ReportDocument report = resultsReport(model);
+    EXPECT_THAT(rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stresses):")),
+                ElementsAre("  1    30.000  30.00000               0.000     0.000     0.000"
+                            "-10000.000" +
+                                std::string(40, ' '),
+                            "  2Base joint            12.50000   -12.500     0.000     0.000"
+                            "-10000.000" +
+                                std::string(40, ' ')));
+}
+
+TEST(ResultsReport, SelectedFamiliesGiveTheirTablesInOrder)
+{
+    TParametres model = analysedModel();
+    model.floodCombination.enabled = true;
+    model.seismic1Combination.enabled = true;
+    EXPECT_THAT(
+        headings(resultsReport(model)),
+        ElementsAre("General Information:", "Load Combination Factors:",
+                    "Combination Required Safety Factors:", "Combination allowable stresses:",
+                    "Usual Combination (Stresses):", "Usual Combination (Stability):",
+                    "Flood Combination (Stresses):", "Flood Combination (Stability):",
+                    "Seismic #1 Combination - Peak accelerations analysis (Stresses):",
+                    "Seismic #1 Combination - Peak accelerations analysis (Stability):",
+                    "Seismic #1 Combination - Sustained accelerations analysis (Stresses)",
+                    "Seismic #1 Combination - Sustained accelerations analysis (Stability)"));
+}
+
+TEST(ResultsReport, FactorsOfUndefinedLoadsAreBlankAndTheFloodColumnReadsTheFloodFactors)
+{
+    TParametres model = analysedModel();
+    model.setFlag(sfNormalLevel);
+    auto& f = model.combinationFactors;
+    f.upstreamWaterNormalFactors() = {1.1, 1.2, 1.3, 1.3, 1.4, 1.4, 1.5};
+    f.upstreamWaterFloodFactors() = {0, 2.0, 0, 0, 0, 0, 0};
+    f.iceFactors() = {1, 1, 1, 1, 1, 1, 1};
+    f.damInertiaHFactors()[2] = 0;
+    f.pseudoDynamicHFactors()[2] = 0.75;
+    model.setFlag(sfPseudoDynamic);
+    const auto rows = combinationFactorRows(model);
+    // The flood level is not defined: its column stays blank for the upstream water.
+    EXPECT_EQ(rows[1].text,
+              "Hydrostatic (upstream)       1.1000              1.3000    1.4000    1.5000");
+    EXPECT_EQ(rows[5].text, "Ice                      " + std::string(50, ' '));
+    EXPECT_EQ(rows[9].text.substr(25), "                        0.7500                    ");
+}
+
+TEST(ResultsReport, MonteCarloRowsDashWhatWasNotComputed)
+{
+    TParametres model = analysedModel();
+    model.probabilisticAnalysisEnabled = true;
+    model.monteCarloOutputSelected = {true, false, false, false, false, false, false, true};
+    model.monteCarloMean[12] = 12.5;
+    model.monteCarloFailureProbability[12] = 0.25;
+    model.monteCarloMean[19] = -350;
+    const auto rows = monteCarloRows(model);
+    EXPECT_EQ(rows[0].text,
+              "U/S crack length (% of joint)          12.500     0.000     0.000     0.000"
+              "   0.75000   0.25000 ");
+    EXPECT_EQ(rows[1].text,
+              "D/S crack lenght (% of joint)           -         -         -         -  "
+              "       -         -     ");
+    EXPECT_EQ(rows[7].text,
+              "Maximum Normal Stress                -350.000     0.000     0.000     0.000"
+              "      -         -    ");
+}
+
+TEST(ResultsReport, IncrementalTableSamplesThirtyOneSteps)
+{
+    std::vector<int> steps;
+    for (int row = 0; row <= 30; ++row)
+        steps.push_back(incrementalSampleStep(30, row, 30));
+    EXPECT_EQ(steps.front(), 1);
+    EXPECT_EQ(steps[1], 1);
+    EXPECT_EQ(steps[2], 2);
+    EXPECT_EQ(steps.back(), 30);
+
+    TParametres model = analysedModel();
+    model.incrementalAnalysisEnabled = true;
+    model.incrementalLoading = 1;
+    model.incrementalStart[0] = 100;
+    model.incrementalStep[0] = 0.5;
+    model.incrementalStepCount = 30;
+    model.incrementalOutputSelected = {false, false, true};
+    model.incrementalResult.outputValues[2].assign(31, 0);
+    model.incrementalResult.outputValues[2][30] = 1.25;
+    const auto rows = incrementalRows(model);
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows.back().text,
+              "         114.500           -         -         1.250     -         -  "
+              "       -         -         -         -         -     ");
+}
+
+} // namespace
