@@ -1,6 +1,7 @@
 #include "output/report_results.h"
 
 #include "analysis/ligament_shear.h"
+#include "output/load_factor_rows.h"
 #include "output/parametric_summary.h"
 #include "output/report_common.h"
 #include "output/report_format.h"
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace kelvo {
@@ -133,7 +133,7 @@ ReportTable stabilityTable(const TParametres& m, int combination)
                      {114, 123, {"Resistance", "", force}}};
     table.rows = stabilityRows(m, combination);
     const auto& required =
-        m.requiredSafetyFactors[static_cast<std::size_t>(combinationFamily(combination))];
+        m.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(combination))];
     std::string row = leftField("Required:", 13);
     for (double factor : {required[0], required[1], required[2], required[2], required[3]})
         row += formatValue("%9.3f ", factor);
@@ -206,15 +206,9 @@ void addIncremental(const TParametres& m, std::vector<ReportBand>& bands)
 
 } // namespace
 
-int combinationFamily(int combination)
-{
-    constexpr std::array<int, combinationCount> families{0, 1, 2, 2, 3, 3, 4};
-    return families.at(static_cast<std::size_t>(combination - 1));
-}
-
 bool combinationFamilySelected(const TParametres& m, int combination)
 {
-    switch (combinationFamily(combination)) {
+    switch (safetyFactorFamily(combination)) {
     case 0:
         return m.usualCombination.enabled;
     case 1:
@@ -230,63 +224,25 @@ bool combinationFamilySelected(const TParametres& m, int combination)
 
 std::vector<ReportRow> combinationFactorRows(const TParametres& m)
 {
-    const TCombinationFactors& f = m.combinationFactors;
-    // The factor of a load for combination c, or nothing when the load is not defined.
-    using FactorOf = std::function<std::optional<double>(int combination)>;
-    const auto array = [&](int index, bool defined) -> FactorOf {
-        return [&f, index, defined](int c) -> std::optional<double> {
-            if (!defined)
-                return std::nullopt;
-            return f.arrays[static_cast<std::size_t>(index)][static_cast<std::size_t>(c - 1)];
-        };
-    };
-    // The flood column reads the flood level's factors, the others the normal level's.
-    const auto water = [&](int floodIndex, int normalIndex) -> FactorOf {
-        return [&f, &m, floodIndex, normalIndex](int c) -> std::optional<double> {
-            const bool flood = c == 2;
-            if (!m.hasFlag(flood ? sfFloodLevel : sfNormalLevel))
-                return std::nullopt;
-            return f.arrays[static_cast<std::size_t>(flood ? floodIndex : normalIndex)]
-                           [static_cast<std::size_t>(c - 1)];
-        };
-    };
-    // The pseudo-static factor when it is set and the method defined, else the pseudo-dynamic one.
-    const auto seismic = [&](int staticIndex, int dynamicIndex) -> FactorOf {
-        return [&f, &m, staticIndex, dynamicIndex](int c) -> std::optional<double> {
-            const auto k = static_cast<std::size_t>(c - 1);
-            const double pseudoStatic = f.arrays[static_cast<std::size_t>(staticIndex)][k];
-            if (pseudoStatic != 0 && m.hasFlag(sfPseudoStatic))
-                return pseudoStatic;
-            const double pseudoDynamic = f.arrays[static_cast<std::size_t>(dynamicIndex)][k];
-            if (pseudoDynamic != 0 && m.hasFlag(sfPseudoDynamic))
-                return pseudoDynamic;
-            return std::nullopt;
-        };
-    };
-    const std::pair<const char*, FactorOf> rows[] = {
-        {"Self-weight              ", array(1, true)},
-        {"Hydrostatic (upstream)   ", water(5, 3)},
-        {"Hydrostatic (downstream) ", water(6, 4)},
-        {"Uplift pressures         ", array(2, true)},
-        {"Silts                    ", array(8, m.hasFlag(sfSilt))},
-        {"Ice                      ", array(7, m.hasFlag(sfIce))},
-        {"post-tensioning          ", array(0, m.hasFlag(sfPostTension))},
-        {"Applied forces           ", array(9, m.hasFlag(sfAppliedForces))},
-        {"Floating debris          ",
-         [&m](int c) -> std::optional<double> {
-             if (!m.hasFlag(sfFloatingDebris))
-                 return std::nullopt;
-             return m.floatingDebrisFactors[static_cast<std::size_t>(c - 1)];
-         }},
-        {"Seismic (horizontal)     ", seismic(10, 36)},
-        {"Seismic (vertical)       ", seismic(11, 28)},
+    const std::pair<const char*, LoadFactorRow> rows[] = {
+        {"Self-weight              ", LoadFactorRow::selfWeight},
+        {"Hydrostatic (upstream)   ", LoadFactorRow::upstreamHydrostatic},
+        {"Hydrostatic (downstream) ", LoadFactorRow::downstreamHydrostatic},
+        {"Uplift pressures         ", LoadFactorRow::uplift},
+        {"Silts                    ", LoadFactorRow::silt},
+        {"Ice                      ", LoadFactorRow::ice},
+        {"post-tensioning          ", LoadFactorRow::postTension},
+        {"Applied forces           ", LoadFactorRow::appliedForces},
+        {"Floating debris          ", LoadFactorRow::floatingDebris},
+        {"Seismic (horizontal)     ", LoadFactorRow::seismicHorizontal},
+        {"Seismic (vertical)       ", LoadFactorRow::seismicVertical},
     };
     std::vector<ReportRow> table;
-    for (const auto& [name, factorOf] : rows) {
+    for (const auto& [name, loadRow] : rows) {
         std::string row = name;
         for (int c : familyCombinations) {
-            const std::optional<double> factor = factorOf(c);
-            row += factor && *factor != 0 ? formatValue("%10.4f", *factor) : std::string(10, ' ');
+            const std::optional<double> factor = shownLoadFactor(m, loadRow, c);
+            row += factor ? formatValue("%10.4f", *factor) : std::string(10, ' ');
         }
         table.push_back({row});
     }
@@ -297,7 +253,7 @@ std::vector<ReportRow> stressRows(TParametres& m, int combination)
 {
     const TJoint& joints = m.joints;
     const auto& required =
-        m.requiredSafetyFactors[static_cast<std::size_t>(combinationFamily(combination))];
+        m.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(combination))];
     std::vector<ReportRow> rows;
     for (int j : liftJointsThenBase(m)) {
         const double up = atJoint(ofCombination(joints.upstreamCrackLengths, combination), j);

@@ -13,10 +13,6 @@ namespace kelvo {
 
 ReportDocument resultsReport(const TParametres& model);
 
-// The family of combination c (1..7) in requiredSafetyFactors: 0 usual, 1 flood, 2 seismic #1,
-// 3 seismic #2, 4 post-seismic.
-int combinationFamily(int combination);
-
 // Whether the record of combination c's family is selected.
 bool combinationFamilySelected(const TParametres& model, int combination);
 
