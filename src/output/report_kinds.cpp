@@ -1,5 +1,6 @@
 #include "output/report_kinds.h"
 
+#include "output/report_drawings.h"
 #include "output/report_loads.h"
 #include "output/report_parameters.h"
 #include "output/report_results.h"
@@ -11,10 +12,11 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ReportKind>, 3> kinds{{
+constexpr std::array<std::pair<std::string_view, ReportKind>, 4> kinds{{
     {"parameters", ReportKind::parameters},
     {"loads", ReportKind::loads},
     {"results", ReportKind::results},
+    {"drawings", ReportKind::drawings},
 }};
 
 } // namespace
@@ -51,6 +53,8 @@ std::optional<ReportDocument> buildReport(ReportKind kind, const TParametres& mo
         return loadsReport(model);
     case ReportKind::results:
         return resultsReport(model);
+    case ReportKind::drawings:
+        return stabilityDrawingsReport(model);
     }
     return std::nullopt;
 }

@@ -11,9 +11,9 @@
 
 namespace kelvo {
 
-enum class ReportKind { parameters, loads, results };
+enum class ReportKind { parameters, loads, results, drawings };
 
-// The names of the command line: "parameters", "loads", "results".
+// The names of the command line: "parameters", "loads", "results", "drawings".
 std::optional<ReportKind> reportKindNamed(std::string_view name);
 std::vector<std::string_view> reportKindNames();
 

@@ -10,6 +10,7 @@
 #include "ui/graphics_dlg.h"
 #include "ui/main_form.h"
 #include "ui/progress_dlg.h"
+#include "ui/report_preview.h"
 #include "ui/user_dialogs.h"
 
 namespace kelvo::ui {
@@ -143,22 +144,22 @@ void TMDIChild::StartAnalysesItemClick()
 
 void TMDIChild::ReportParametersItemClick()
 {
-    notAvailableYet("The model parameters report");
+    previewReport(this, model_, ReportKind::parameters, windowTitle());
 }
 
 void TMDIChild::ReportLoadsItemClick()
 {
-    notAvailableYet("The loads report");
+    previewReport(this, model_, ReportKind::loads, windowTitle());
 }
 
 void TMDIChild::ReportResultsItemClick()
 {
-    notAvailableYet("The analysis results report");
+    previewReport(this, model_, ReportKind::results, windowTitle());
 }
 
 void TMDIChild::ReportDrawingsItemClick()
 {
-    notAvailableYet("The stability drawings report");
+    previewReport(this, model_, ReportKind::drawings, windowTitle());
 }
 
 void TMDIChild::ExcelParametersItemClick()
