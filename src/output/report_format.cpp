@@ -47,7 +47,11 @@ SectionPixel fitSectionPoint(const TParametres& geometry, double t, int width, i
     const double extentY = geometry.crestElevation - y0;
     const double usableWidth = (1 - 2 * t) * width;
     const double usableHeight = (1 - 2 * t) * height;
-    const double scale = std::min(usableWidth / extentX, usableHeight / extentY);
+    // A section without extent (no geometry entered yet) is drawn as a point, not at an
+    // infinite scale.
+    double scale = std::min(usableWidth / extentX, usableHeight / extentY);
+    if (!std::isfinite(scale) || scale < 0)
+        scale = 0;
     const int slackX = nint(usableWidth - extentX * scale) / 2;
     const int slackY = nint(usableHeight - extentY * scale) / 2;
     SectionPixel pixel;

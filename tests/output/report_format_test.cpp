@@ -74,3 +74,16 @@ TEST(ReportFields, CountCharactersNotBytes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FitSectionPoint, SectionWithoutExtentIsAPointNotAnInfiniteScale)
+{
+    kelvo::TParametres model;
+    kelvo::initNewModel(model);
+    const kelvo::SectionPixel pixel = kelvo::fitSectionPoint(model, 0.1, 200, 300, 10, 10);
+    EXPECT_EQ(pixel.column, 20 + 80 + 100);
+    EXPECT_EQ(pixel.row, 270 - 120);
+}
+
+} // namespace

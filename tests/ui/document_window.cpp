@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -248,10 +249,11 @@ class DocumentWindowTest : public QObject {
         const TParametres before = document->model();
         const QMap<QString, QAction*> commands = commandsOf(document);
         for (auto command = commands.begin(); command != commands.end(); ++command) {
-            // The analysis window, the spreadsheet and the plot windows are there: their own
-            // tests open them.
+            // The analysis window, the spreadsheet, the plot windows and the report previews
+            // are there: their own tests open them.
             if (command.key() == "Results menu" || command.key() == "start analyses" ||
-                command.key().startsWith("excel") || command.key().endsWith(" plots"))
+                command.key().startsWith("excel") || command.key().endsWith(" plots") ||
+                command.key().startsWith("report"))
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();
@@ -299,13 +301,23 @@ class DocumentWindowTest : public QObject {
         analysed.setFlag(sfAnalysed);
         document->takeAnalysedModel(analysed);
 
+        // Each report opens in a print preview: close it as it shows and keep its title.
+        QStringList previews;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&previews] {
+            if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                previews << preview->windowTitle();
+                preview->reject();
+            }
+        });
+        closer.start(20);
         form->ReportsButton->click();
         document->ReportsDropDown->actions().at(3)->trigger();
         form->ReportsButton->click();
-        QCOMPARE(dialogs.informations.size(), 3);
-        QVERIFY(dialogs.informations.at(0).contains("model parameters report"));
-        QVERIFY(dialogs.informations.at(1).contains("stability drawings report"));
-        QVERIFY(dialogs.informations.at(2).contains("stability drawings report"));
+        closer.stop();
+        QCOMPARE(previews,
+                 (QStringList{"KELVO 2000 - Model parameters", "KELVO 2000 - Stability drawings",
+                              "KELVO 2000 - Stability drawings"}));
     }
 
     void sectionIsDrawnInTheChosenView()

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvo {
 
@@ -100,6 +101,10 @@ class PicturePainter {
     {
         const QRectF bounds = polygon.boundingRect();
         const double gap = 4.0;
+        // Points off any page (a degenerate section) get no hatch rather than endless lines.
+        if (!std::isfinite(bounds.width()) || !std::isfinite(bounds.height()) ||
+            bounds.width() + bounds.height() > 1e5)
+            return;
         QPainterPath clip;
         clip.addPolygon(polygon);
         painter_.save();
