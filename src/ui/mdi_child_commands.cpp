@@ -13,6 +13,8 @@
 #include "ui/report_preview.h"
 #include "ui/user_dialogs.h"
 
+#include <QDir>
+
 namespace kelvo::ui {
 
 void TMDIChild::notAvailableYet(const QString& feature)
@@ -137,8 +139,14 @@ void TMDIChild::DisplacementItemClick()
 
 void TMDIChild::StartAnalysesItemClick()
 {
+    // The Monte-Carlo and incremental text files are named relative to the working folder:
+    // write them beside the document, as kelvo-cli writes them beside the model.
+    const QString previousFolder = QDir::currentPath();
+    if (!directory_.isEmpty() && QDir(directory_).exists())
+        QDir::setCurrent(directory_);
     TProgressDlg dlg(model_, this);
     dlg.exec();
+    QDir::setCurrent(previousFolder);
     takeAnalysedModel(dlg.analysedModel());
 }
 
