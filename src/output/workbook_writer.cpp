@@ -120,8 +120,8 @@ void setRowHeights(lxw_worksheet* worksheet, const WorkbookSheet& sheet)
     for (const WorkbookCell& cell : sheet.cells)
         styles[cell.row].push_back(cell.style);
     for (const auto& [row, inRow] : styles) {
-        const auto has = [&](CellStyle s) {
-            return std::find(inRow.begin(), inRow.end(), s) != inRow.end();
+        const auto has = [&rowStyles = inRow](CellStyle s) {
+            return std::find(rowStyles.begin(), rowStyles.end(), s) != rowStyles.end();
         };
         const bool unitsOnly = std::all_of(inRow.begin(), inRow.end(),
                                            [](CellStyle s) { return s == CellStyle::unit; });
