@@ -62,25 +62,6 @@ ReportTable requiredFactorTable(const TParametres& m,
     return table;
 }
 
-struct CombinationTitles {
-    const char* stresses;
-    const char* stability;
-};
-
-constexpr std::array<CombinationTitles, combinationCount> combinationTitles{{
-    {"Usual Combination (Stresses):", "Usual Combination (Stability):"},
-    {"Flood Combination (Stresses):", "Flood Combination (Stability):"},
-    {"Seismic #1 Combination - Peak accelerations analysis (Stresses):",
-     "Seismic #1 Combination - Peak accelerations analysis (Stability):"},
-    {"Seismic #1 Combination - Sustained accelerations analysis (Stresses)",
-     "Seismic #1 Combination - Sustained accelerations analysis (Stability)"},
-    {"Seismic #2 Combination - Peak accelerations analysis (Stresses):",
-     "Seismic #2 Combination - Peak accelerations analysis (Stability):"},
-    {"Seismic #2 Combination - Sustained accelerations analysis (Stresses)",
-     "Seismic #2 Combination - Sustained accelerations analysis (Stability)"},
-    {"Post-Seismic Combination (Stresses):", "Post-Seismic Combination (Stability):"},
-}};
-
 ReportTable stressTable(TParametres& m, int combination)
 {
     const bool imperial = m.imperialUnits;
@@ -415,7 +396,7 @@ ReportDocument resultsReport(const TParametres& analysed)
     for (int c = 1; c <= combinationCount; ++c) {
         if (!combinationFamilySelected(m, c))
             continue;
-        const CombinationTitles& titles = combinationTitles[static_cast<std::size_t>(c - 1)];
+        const CombinationTableTitles& titles = combinationTableTitles[static_cast<std::size_t>(c - 1)];
         bands.emplace_back(ReportPageBreak{});
         bands.emplace_back(ReportHeading{titles.stresses});
         bands.emplace_back(stressTable(m, c));

@@ -30,20 +30,6 @@ constexpr int blockWidth = 16;
 constexpr int stabilityWidth = 14;
 constexpr int stressWidth = 15;
 
-constexpr std::array<std::array<const char*, 2>, combinationCount> tableTitles{{
-    {"Usual Combination (Stresses):", "Usual Combination (Stability):"},
-    {"Flood Combination (Stresses):", "Flood Combination (Stability):"},
-    {"Seismic #1 Combination - Peak accelerations analysis (Stresses):",
-     "Seismic #1 Combination - Peak accelerations analysis (Stability):"},
-    {"Seismic #1 Combination - Sustained accelerations analysis (Stresses)",
-     "Seismic #1 Combination - Sustained accelerations analysis (Stability)"},
-    {"Seismic #2 Combination - Peak accelerations analysis (Stresses):",
-     "Seismic #2 Combination - Peak accelerations analysis (Stability):"},
-    {"Seismic #2 Combination - Sustained accelerations analysis (Stresses)",
-     "Seismic #2 Combination - Sustained accelerations analysis (Stability)"},
-    {"Post-Seismic Combination (Stresses):", "Post-Seismic Combination (Stability):"},
-}};
-
 using TableRow = SheetBuilder::TableRow;
 
 TableCell safetyFactor(double value)
@@ -112,10 +98,10 @@ class ResultsSheet {
         const std::string length = unit(UnitKind::length);
         const std::string stress = unit(UnitKind::pressure);
         const std::string force = unit(UnitKind::force);
-        const auto& titles = tableTitles[static_cast<std::size_t>(c - 1)];
+        const CombinationTableTitles& titles = combinationTableTitles[static_cast<std::size_t>(c - 1)];
 
         const int r = stressRow(c);
-        sheet_.put(r - 6, 1, titles[0], CellStyle::tableTitle);
+        sheet_.put(r - 6, 1, titles.stresses, CellStyle::tableTitle);
         sheet_.putRow(r - 4, 1, {"Joint", "Joint"}, CellStyle::columnTitle);
         const auto group = [&](int row, int column, int span, std::string caption) {
             sheet_.putAcross(row, column, span, std::move(caption), CellStyle::columnTitle);
@@ -136,7 +122,7 @@ class ResultsSheet {
                       CellStyle::unit);
 
         const int s = stabilityRow(c);
-        sheet_.put(s - 6, 1, titles[1], CellStyle::tableTitle);
+        sheet_.put(s - 6, 1, titles.stability, CellStyle::tableTitle);
         sheet_.putRow(s - 4, 1, {"Joint", "Joint"}, CellStyle::columnTitle);
         group(s - 4, 3, 5, "Safety factors");
         group(s - 4, 8, 4, "Resultants over ligament");
