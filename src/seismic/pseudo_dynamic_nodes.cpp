@@ -31,6 +31,9 @@ std::vector<double> keyElevations(const TParametres& model)
             keys.push_back(level);
     for (int j = 1; j <= model.liftJointCount; ++j)
         keys.push_back(model.joints.upstreamY[j]);
+    if (!std::all_of(keys.begin(), keys.end(), [](double z) { return std::isfinite(z); }))
+        throw EPseudoDynamicError("An elevation of the section or of a lift joint is not a finite "
+                                  "number: the pseudo-dynamic loads cannot be computed.");
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;

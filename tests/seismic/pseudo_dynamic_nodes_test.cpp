@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace kelvo {
@@ -100,6 +101,16 @@ TEST(PseudoDynamicNodes, ADamWithoutHeightIsRefused)
 {
     TParametres model = modelWithSection({5, 0, 5, 5, 10, 10, 10, 10, 10, 10, 10});
     EXPECT_THROW(pseudoDynamicNodeElevations(model), EPseudoDynamicError);
+}
+
+TEST(PseudoDynamicNodes, AnElevationThatIsNotANumberIsRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double z : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+        TParametres model = modelWithSection(triangle);
+        model.upstreamBatterTopElevation = z;
+        EXPECT_THROW(pseudoDynamicNodeElevations(model), EPseudoDynamicError) << z;
+    }
 }
 
 TEST(PseudoDynamicNodes, TriangleWidthsTributaryHeightsAndLumpedWeights)
