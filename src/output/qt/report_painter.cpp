@@ -123,6 +123,7 @@ class PageFlow {
     // The identification block under the header, in columns between two rules.
     void paintIdentification()
     {
+        constexpr double columnGap = 8;
         const auto& blocks = report_.pageIdentification;
         const QFont label = font(8, true);
         const QFont value = font(8);
@@ -134,13 +135,14 @@ class PageFlow {
             for (const ReportField& field : blocks[b].fields) {
                 const double x = columnWidth * static_cast<double>(b);
                 drawText(label, QPointF(x, baseline), qText(field.label));
-                drawText(
-                    value,
-                    QPointF(
-                        x + QFontMetricsF(label, &device_).horizontalAdvance(qText(field.label)) +
-                            4,
-                        baseline),
-                    qText(field.value));
+                const double valueX =
+                    x + QFontMetricsF(label, &device_).horizontalAdvance(qText(field.label)) + 4;
+                // A value longer than its column is cut short with an ellipsis rather than
+                // written over the next column.
+                const double room = x + columnWidth - columnGap - valueX;
+                drawText(value, QPointF(valueX, baseline),
+                         QFontMetricsF(value, &device_)
+                             .elidedText(qText(field.value), Qt::ElideRight, std::max(room, 0.0)));
                 baseline += line;
             }
             lines = std::max(lines, blocks[b].fields.size());
