@@ -108,4 +108,12 @@ std::string utf8ToAnsi(std::string_view utf8)
     return out;
 }
 
+std::string firstCharacters(std::string_view utf8, std::size_t count)
+{
+    std::size_t pos = 0;
+    for (std::size_t characters = 0; characters < count && pos < utf8.size(); ++characters)
+        nextCodePoint(utf8, pos);
+    return std::string(utf8.substr(0, pos));
+}
+
 } // namespace kelvo

@@ -18,4 +18,8 @@ std::string ansiToUtf8(std::span<const std::uint8_t> ansi);
 // that is not valid UTF-8, becomes '?'.
 std::string utf8ToAnsi(std::string_view utf8);
 
+// The first `count` characters of UTF-8 text, as a fixed-length text field of the model file
+// counts them (one per character, one per byte that is not valid UTF-8).
+std::string firstCharacters(std::string_view utf8, std::size_t count);
+
 } // namespace kelvo

@@ -12,6 +12,7 @@ constexpr std::array contextPages{
     THelpTopic{helpContextMainWindow, "help/main-window.md"},
     THelpTopic{helpContextDocumentWindow, "help/document-window.md"},
     THelpTopic{helpContextAnalysisWindow, "help/analysis-window.md"},
+    THelpTopic{helpContextInformations, "help/general-information.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

@@ -13,6 +13,7 @@ namespace kelvo::ui {
 constexpr int helpContextMainWindow = 10;
 constexpr int helpContextDocumentWindow = 20;
 constexpr int helpContextAnalysisWindow = 30;
+constexpr int helpContextInformations = 500;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

@@ -8,6 +8,7 @@
 #include "ui/graph_increment_load.h"
 #include "ui/graph_statistics.h"
 #include "ui/graphics_dlg.h"
+#include "ui/informations_dlg.h"
 #include "ui/main_form.h"
 #include "ui/progress_dlg.h"
 #include "ui/report_preview.h"
@@ -50,7 +51,9 @@ void TMDIChild::TechnicalItemClick()
 
 void TMDIChild::GeneralInformationItemClick()
 {
-    editModel(dialogNotAvailableYet("general information"));
+    editModel([this](TParametres& model) {
+        return TInformationsDlg(model, this).exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::SectionGeometryItemClick()

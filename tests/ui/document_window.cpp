@@ -249,11 +249,11 @@ class DocumentWindowTest : public QObject {
         const TParametres before = document->model();
         const QMap<QString, QAction*> commands = commandsOf(document);
         for (auto command = commands.begin(); command != commands.end(); ++command) {
-            // The analysis window, the spreadsheet, the plot windows and the report previews
-            // are there: their own tests open them.
+            // The analysis window, the spreadsheet, the plot windows, the report previews and
+            // the dialogs already there are tested on their own.
             if (command.key() == "Results menu" || command.key() == "start analyses" ||
                 command.key().startsWith("excel") || command.key().endsWith(" plots") ||
-                command.key().startsWith("report"))
+                command.key().startsWith("report") || command.key() == "general information")
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();
