@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,37 @@ class ReportPreviewTest : public QObject {
             QCOMPARE(printer.pageLayout().orientation(),
                      report->orientation == PageOrientation::landscape ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait);
+        }
+    }
+
+    // Wherever the flow of the page puts a heading, the first lines under it are on its page.
+    void aHeadingStaysWithWhatFollowsIt()
+    {
+        QTemporaryDir folder;
+        for (int fillerLines = 30; fillerLines <= 70; ++fillerLines) {
+            ReportDocument report;
+            report.title = "Heading test";
+            ReportBlocks filler;
+            for (int k = 0; k < fillerLines; ++k)
+                filler.blocks.push_back({"", {{"filler line", std::to_string(k)}}});
+            report.bands = {filler, ReportHeading{"The heading"},
+                            ReportBlocks{{{"First block title",
+                                           {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}}}}};
+            const QString pdf = folder.filePath(QStringLiteral("heading.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            setReportPageLayout(printer, report);
+            paintReport(report, printer, {QStringLiteral("heading.dam")});
+
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            if (!text.waitForFinished() || text.exitCode() != 0)
+                QSKIP("pdftotext is not available");
+            for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split('\f'))
+                if (page.contains(QStringLiteral("The heading")))
+                    QVERIFY2(page.contains(QStringLiteral("First block title")),
+                             qPrintable(QStringLiteral("%1 filler lines").arg(fillerLines)));
         }
     }
 

@@ -44,8 +44,13 @@ class PageFlow {
         width_ = paintRect.width();
         height_ = paintRect.height();
         startPage();
-        for (const ReportBand& band : report_.bands)
-            std::visit([this](const auto& b) { place(b); }, band);
+        const auto& bands = report_.bands;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            if (const auto* heading = std::get_if<ReportHeading>(&bands[b]))
+                place(*heading, b + 1 < bands.size() ? leadHeight(bands[b + 1]) : 0);
+            else
+                std::visit([this](const auto& band) { place(band); }, bands[b]);
+        }
         painter_.end();
         return page_;
     }
@@ -158,12 +163,30 @@ class PageFlow {
             startPage();
     }
 
-    void place(const ReportHeading& heading)
+    // The height of what must follow a heading on its page: the first row of blocks, a table's
+    // header and first rows, a whole picture.
+    double leadHeight(const ReportBand& band) const
+    {
+        if (const auto* blocks = std::get_if<ReportBlocks>(&band))
+            return lineHeight(font(textSize)) *
+                   static_cast<double>(blockRowLines(*blocks, 0));
+        if (const auto* table = std::get_if<ReportTable>(&band)) {
+            const TableMetrics metrics = tableMetrics(*table);
+            return metrics.headerHeight +
+                   metrics.rowHeight *
+                       std::min<double>(3, static_cast<double>(table->rows.size()));
+        }
+        if (const auto* picture = std::get_if<ReportPicture>(&band))
+            return pictureSize(*picture).height();
+        return 0;
+    }
+
+    // A heading stays on the page of what follows it, and of at least a few lines of it.
+    void place(const ReportHeading& heading, double lead = 0)
     {
         const QFont f = font(headingSize, true);
         const double height = lineHeight(f) + 4;
-        // A heading stays with at least a few lines of what follows it.
-        ensureRoom(height + 4 * lineHeight(font(textSize)));
+        ensureRoom(bandGap + height + 3 + std::max(lead, 4 * lineHeight(font(textSize))));
         if (!atPageTop())
             y_ += bandGap;
         drawText(f, QPointF(0, y_ + QFontMetricsF(f, &device_).ascent()), qText(heading.text));
@@ -183,10 +206,7 @@ class PageFlow {
              first += static_cast<std::size_t>(perRow)) {
             const std::size_t last =
                 std::min(blocks.blocks.size(), first + static_cast<std::size_t>(perRow));
-            std::size_t rowLines = 0;
-            for (std::size_t b = first; b < last; ++b)
-                rowLines = std::max(rowLines, blocks.blocks[b].fields.size() +
-                                                  (blocks.blocks[b].title.empty() ? 0 : 1));
+            const std::size_t rowLines = blockRowLines(blocks, first);
             if (rowLines == 0)
                 continue;
             ensureRoom(line * static_cast<double>(rowLines));
@@ -195,6 +215,19 @@ class PageFlow {
                            columnWidth, titleFont, labelFont);
             y_ += line * static_cast<double>(rowLines) + 3;
         }
+    }
+
+    // The lines of the row of blocks that starts with block `first`.
+    static std::size_t blockRowLines(const ReportBlocks& blocks, std::size_t first)
+    {
+        const std::size_t last = std::min(blocks.blocks.size(),
+                                          first + static_cast<std::size_t>(
+                                                      std::max(blocks.perRow, 1)));
+        std::size_t rowLines = 0;
+        for (std::size_t b = first; b < last; ++b)
+            rowLines = std::max(rowLines, blocks.blocks[b].fields.size() +
+                                              (blocks.blocks[b].title.empty() ? 0 : 1));
+        return rowLines;
     }
 
     void paintBlock(const ReportBlock& block, double x, double width, const QFont& titleFont,
@@ -227,42 +260,54 @@ class PageFlow {
         }
     }
 
-    void place(const ReportTable& table)
+    struct TableMetrics {
+        QFont rowFont;
+        QFont boldRowFont;
+        QFont titleFont;
+        double pitch = 0;
+        double rowHeight = 0;
+        std::size_t titleRows = 0;
+        double headerHeight = 0;
+    };
+
+    TableMetrics tableMetrics(const ReportTable& table) const
     {
-        int characters = 1;
-        for (const ReportRow& row : table.rows)
-            characters = std::max(characters, static_cast<int>(qText(row.text).size()));
-        for (const ReportColumn& column : table.columns)
-            characters = std::max(characters, column.last);
         // The fixed-pitch size at which the widest row spans the page, at most tableTextSize.
         const QFont probe = font(10, false, false, ReportFontKind::fixedPitch);
         const double advance =
             QFontMetricsF(probe, &device_).horizontalAdvance(QLatin1Char('0')) / 10;
-        const double size = std::min(tableTextSize, width_ / (characters * advance));
-        const QFont rowFont = font(size, false, false, ReportFontKind::fixedPitch);
-        const QFont boldRowFont = font(size, true, false, ReportFontKind::fixedPitch);
-        const double pitch = QFontMetricsF(rowFont, &device_).horizontalAdvance(QLatin1Char('0'));
-        const double rowHeight = lineHeight(rowFont);
-
-        const QFont titleFont = font(titleSize, true);
-        const double titleLine = lineHeight(titleFont);
-        std::size_t titleRows = 0;
+        const double size = std::min(tableTextSize, width_ / (characters(table) * advance));
+        TableMetrics metrics;
+        metrics.rowFont = font(size, false, false, ReportFontKind::fixedPitch);
+        metrics.boldRowFont = font(size, true, false, ReportFontKind::fixedPitch);
+        metrics.titleFont = font(titleSize, true);
+        metrics.pitch =
+            QFontMetricsF(metrics.rowFont, &device_).horizontalAdvance(QLatin1Char('0'));
+        metrics.rowHeight = lineHeight(metrics.rowFont);
         for (const ReportColumn& column : table.columns)
-            titleRows = std::max(titleRows, column.titles.size());
-        const double headerHeight =
-            titleLine * static_cast<double>(titleRows + (table.groups.empty() ? 0 : 1)) + 4;
+            metrics.titleRows = std::max(metrics.titleRows, column.titles.size());
+        metrics.headerHeight =
+            lineHeight(metrics.titleFont) *
+                static_cast<double>(metrics.titleRows + (table.groups.empty() ? 0 : 1)) +
+            4;
+        return metrics;
+    }
 
-        ensureRoom(headerHeight +
-                   rowHeight * std::min<double>(3, static_cast<double>(table.rows.size())));
-        paintTableHeader(table, pitch, titleFont, titleRows);
+    void place(const ReportTable& table)
+    {
+        const TableMetrics metrics = tableMetrics(table);
+        ensureRoom(metrics.headerHeight +
+                   metrics.rowHeight * std::min<double>(3, static_cast<double>(table.rows.size())));
+        paintTableHeader(table, metrics.pitch, metrics.titleFont, metrics.titleRows);
         for (const ReportRow& row : table.rows) {
-            if (rowHeight * (row.keepWithNext ? 2 : 1) > roomLeft()) {
+            if (metrics.rowHeight * (row.keepWithNext ? 2 : 1) > roomLeft()) {
                 startPage();
-                paintTableHeader(table, pitch, titleFont, titleRows);
+                paintTableHeader(table, metrics.pitch, metrics.titleFont, metrics.titleRows);
             }
-            drawText(row.emphasis ? boldRowFont : rowFont,
-                     QPointF(0, y_ + QFontMetricsF(rowFont, &device_).ascent()), qText(row.text));
-            y_ += rowHeight;
+            drawText(row.emphasis ? metrics.boldRowFont : metrics.rowFont,
+                     QPointF(0, y_ + QFontMetricsF(metrics.rowFont, &device_).ascent()),
+                     qText(row.text));
+            y_ += metrics.rowHeight;
         }
         y_ += 4;
     }
@@ -301,7 +346,7 @@ class PageFlow {
 
     static int characters(const ReportTable& table)
     {
-        int count = 0;
+        int count = 1;
         for (const ReportRow& row : table.rows)
             count = std::max(count, static_cast<int>(qText(row.text).size()));
         for (const ReportColumn& column : table.columns)
@@ -309,11 +354,12 @@ class PageFlow {
         return count;
     }
 
-    void place(const ReportPicture& band)
+    // The size of a picture band: the page's width fraction, no taller than a page body.
+    QSizeF pictureSize(const ReportPicture& band) const
     {
         const VectorPicture& picture = band.picture;
         if (picture.width <= 0 || picture.height <= 0)
-            return;
+            return {};
         double width = width_ * band.widthFraction;
         double height = width * picture.height / picture.width;
         const double pageBody = bodyBottom() - bodyTop_;
@@ -321,6 +367,16 @@ class PageFlow {
             height = pageBody;
             width = height * picture.width / picture.height;
         }
+        return {width, height};
+    }
+
+    void place(const ReportPicture& band)
+    {
+        const VectorPicture& picture = band.picture;
+        if (picture.width <= 0 || picture.height <= 0)
+            return;
+        double width = pictureSize(band).width();
+        double height = pictureSize(band).height();
         ensureRoom(height);
         if (height > roomLeft()) { // a first band taller than what is left under the heading
             height = roomLeft();
