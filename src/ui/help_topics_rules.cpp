@@ -13,6 +13,8 @@ constexpr std::array contextPages{
     THelpTopic{helpContextDocumentWindow, "help/document-window.md"},
     THelpTopic{helpContextAnalysisWindow, "help/analysis-window.md"},
     THelpTopic{helpContextInformations, "help/general-information.md"},
+    THelpTopic{helpContextMasses, "help/masses.md"},
+    THelpTopic{helpContextAddMass, "help/mass-properties.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

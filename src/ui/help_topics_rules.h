@@ -14,6 +14,8 @@ constexpr int helpContextMainWindow = 10;
 constexpr int helpContextDocumentWindow = 20;
 constexpr int helpContextAnalysisWindow = 30;
 constexpr int helpContextInformations = 500;
+constexpr int helpContextMasses = 610;
+constexpr int helpContextAddMass = 620;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

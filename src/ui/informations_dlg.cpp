@@ -1,13 +1,12 @@
 #include "ui/informations_dlg.h"
 
-#include "ui/enter_moves_focus.h"
-#include "ui/help_browser.h"
+#include "ui/dialog_buttons.h"
+#include "ui/focus_order.h"
 #include "ui/help_topics_rules.h"
 #include "ui/informations_dlg_rules.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -26,13 +25,6 @@ QLineEdit* textBox(QWidget* parent, const char* name, const std::string& text)
     edit->setMaxLength(static_cast<int>(informationTextLength));
     edit->setMinimumWidth(420);
     return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 QDate shownDate(std::chrono::year_month_day date)
@@ -87,37 +79,24 @@ TInformationsDlg::TInformationsDlg(TParametres& model, QWidget* parent)
     fields->addRow("Analysis performed by:", EditAnalyst);
     fields->addRow("Comments:", MemoComments);
 
-    OKBtn = button(this, "OKBtn", "OK");
-    OKBtn->setDefault(true);
-    CancelBtn = button(this, "CancelBtn", "Cancel");
-    HelpBtn = button(this, "HelpBtn", "&Help");
-    ManualBtn = button(this, "ManualBtn", "&User manual");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn, ManualBtn})
-        buttons->addWidget(b);
+    const TDialogButtons buttons =
+        dialogButtons(this, helpContextInformations, manualPageInformations);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
+    HelpBtn = buttons.help;
+    ManualBtn = buttons.manual;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     // Enter goes down the texts to OK; the date is reached with Tab only.
-    const QList<QWidget*> enterChain = {EditTitle,    EditDam,     EditOwner,    EditLocation,
-                                        EditEngineer, EditAnalyst, MemoComments, OKBtn};
-    for (qsizetype i = 0; i + 1 < enterChain.size(); ++i)
-        moveFocusOnEnter(enterChain[i], enterChain[i + 1]);
-    const QList<QWidget*> tabOrder = {EditTitle,   EditDam,      EditOwner, EditLocation,
-                                      DateProject, EditEngineer, EditAnalyst, MemoComments,
-                                      OKBtn,       CancelBtn,    HelpBtn,   ManualBtn};
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setEnterChain({EditTitle, EditDam, EditOwner, EditLocation, EditEngineer, EditAnalyst,
+                   MemoComments, OKBtn});
+    setTabChain({EditTitle, EditDam, EditOwner, EditLocation, DateProject, EditEngineer,
+                 EditAnalyst, MemoComments, OKBtn, CancelBtn, HelpBtn, ManualBtn});
 
     connect(OKBtn, &QPushButton::clicked, this, &TInformationsDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { showHelpContext(this, helpContextInformations); });
-    connect(ManualBtn, &QPushButton::clicked, this,
-            [this] { showUserManual(this, manualPageInformations); });
     connect(MemoComments, &QPlainTextEdit::textChanged, this,
             &TInformationsDlg::MemoCommentsChange);
     EditTitle->setFocus();

@@ -10,6 +10,7 @@
 #include "ui/graphics_dlg.h"
 #include "ui/informations_dlg.h"
 #include "ui/main_form.h"
+#include "ui/masses_dlg.h"
 #include "ui/progress_dlg.h"
 #include "ui/report_preview.h"
 #include "ui/user_dialogs.h"
@@ -63,7 +64,9 @@ void TMDIChild::SectionGeometryItemClick()
 
 void TMDIChild::MassesItemClick()
 {
-    editModel(dialogNotAvailableYet("concentrated masses"));
+    editModel([this](TParametres& model) {
+        return TMassesDlg(model, mainForm_.dialogs(), this).exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::JointMaterialsItemClick()

@@ -253,7 +253,8 @@ class DocumentWindowTest : public QObject {
             // the dialogs already there are tested on their own.
             if (command.key() == "Results menu" || command.key() == "start analyses" ||
                 command.key().startsWith("excel") || command.key().endsWith(" plots") ||
-                command.key().startsWith("report") || command.key() == "general information")
+                command.key().startsWith("report") || command.key() == "general information" ||
+                command.key() == "masses")
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();

@@ -1,22 +1,18 @@
 // The general information dialog filled through its widgets: what OK stores, what Cancel
 // leaves, the Enter key and the width of the comments; and its command in the document window.
 
-#include "frame_test_support.h"
+#include "dialog_test_support.h"
 
 #include "model/model_file.h"
 #include "ui/informations_dlg.h"
-#include "ui/main_form.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <memory>
 
 using namespace kelvo;
 using namespace kelvo::ui;
@@ -152,28 +148,16 @@ class InformationsDlgTest : public QObject {
 
     void documentCommandTakesTheConfirmedDialog()
     {
-        QTemporaryDir folder;
-        keepSettingsIn(folder.path());
-        TScriptedDialogs dialogs;
-        auto form = std::make_unique<TMainForm>(dialogs, folder.path());
-        form->show();
-        TMDIChild* document = form->FileNewItemClick();
-        document->editModel([](TParametres& m) {
-            m.setFlag(sfAnalysed);
-            return true;
-        });
+        DocumentWithModel fixture([](TParametres& m) { m.setFlag(sfAnalysed); });
+        TMDIChild* document = fixture.document;
         document->markSaved();
-
-        QTimer typeWhenShown;
-        connect(&typeWhenShown, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<TInformationsDlg*>(QApplication::activeModalWidget())) {
+        {
+            WhenModal<TInformationsDlg> typeADam([](TInformationsDlg* dialog) {
                 dialog->EditDam->setText("West dam");
                 dialog->OKBtn->click();
-            }
-        });
-        typeWhenShown.start(20);
-        document->GeneralInformationItem->trigger();
-        typeWhenShown.stop();
+            });
+            document->GeneralInformationItem->trigger();
+        }
 
         QCOMPARE(document->model().damName, std::string("West dam"));
         QVERIFY(document->isModified());

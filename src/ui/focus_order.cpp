@@ -1,4 +1,4 @@
-#include "ui/enter_moves_focus.h"
+#include "ui/focus_order.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,9 +34,16 @@ class TEnterMovesFocus : public QObject {
 
 } // namespace
 
-void moveFocusOnEnter(QWidget* from, QWidget* to)
+void setTabChain(const QList<QWidget*>& widgets)
 {
-    new TEnterMovesFocus(from, to);
+    for (qsizetype i = 0; i + 1 < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i], widgets[i + 1]);
+}
+
+void setEnterChain(const QList<QWidget*>& widgets)
+{
+    for (qsizetype i = 0; i + 1 < widgets.size(); ++i)
+        new TEnterMovesFocus(widgets[i], widgets[i + 1]);
 }
 
 } // namespace kelvo::ui

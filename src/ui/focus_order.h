@@ -1,0 +1,18 @@
+#pragma once
+
+// The order in which the focus goes through the controls of an input dialog: Tab, and Enter,
+// which in a text box moves the focus on instead of pressing the dialog's default button.
+
+#include <QList>
+
+class QWidget;
+
+namespace kelvo::ui {
+
+// Tab goes through `widgets` in their order.
+void setTabChain(const QList<QWidget*>& widgets);
+
+// Enter (or the keypad's Enter) in each of `widgets` but the last gives the focus to the next.
+void setEnterChain(const QList<QWidget*>& widgets);
+
+} // namespace kelvo::ui

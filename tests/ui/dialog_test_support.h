@@ -1,0 +1,62 @@
+#pragma once
+
+// What the tests of the input dialogs share: answering a modal dialog as soon as it shows, and
+// a main window with one new document whose commands open the dialogs.
+
+#include "frame_test_support.h"
+
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Runs `act` once on the dialog of type Dialog as soon as it is the active modal window, while
+// this object lives; `caption` keeps the caption the dialog showed.
+template <typename Dialog> class WhenModal {
+  public:
+    explicit WhenModal(std::function<void(Dialog*)> act) : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                timer_.stop();
+                caption = dialog->windowTitle();
+                act_(dialog);
+            }
+        });
+        timer_.start(20);
+    }
+    QString caption;
+
+  private:
+    std::function<void(Dialog*)> act_;
+    QTimer timer_;
+};
+
+// A main window, its settings in a folder of its own and its boxes answered by `dialogs`, with
+// one new document whose model `prepare` changed as a confirmed dialog does.
+class DocumentWithModel {
+  public:
+    explicit DocumentWithModel(const std::function<void(kelvo::TParametres&)>& prepare)
+    {
+        keepSettingsIn(folder_.path());
+        form_ = std::make_unique<kelvo::ui::TMainForm>(dialogs, folder_.path());
+        form_->show();
+        document = form_->FileNewItemClick();
+        document->editModel([&prepare](kelvo::TParametres& model) {
+            prepare(model);
+            return true;
+        });
+    }
+
+    TScriptedDialogs dialogs;
+    kelvo::ui::TMDIChild* document = nullptr;
+
+  private:
+    QTemporaryDir folder_;
+    std::unique_ptr<kelvo::ui::TMainForm> form_;
+};
