@@ -185,6 +185,10 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
         lower(d, g);
         lower(e, g);
         lower(f, g);
+        // A foundation above the new crest comes down to it, as the rock never stands above
+        // the dam.
+        lower(h, g);
+        lower(i, g);
         return {};
     case F::upstreamFoundationElevation:
         return leaveFoundation(h, value, a, g,
@@ -198,6 +202,14 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
                                m.downstreamNormalLevel, m.downstreamFloodLevel);
     }
     return {};
+}
+
+TSectionSketch sectionSketch(const TParametres& m)
+{
+    if (m.heelElevation == m.toeElevation)
+        return TSectionSketch::heelLevelWithToe;
+    return m.heelElevation > m.toeElevation ? TSectionSketch::heelAboveToe
+                                            : TSectionSketch::toeAboveHeel;
 }
 
 bool okNeedsEraseQuestion(const TParametres& model, bool changed)

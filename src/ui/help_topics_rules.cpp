@@ -15,6 +15,9 @@ constexpr std::array contextPages{
     THelpTopic{helpContextInformations, "help/general-information.md"},
     THelpTopic{helpContextMasses, "help/masses.md"},
     THelpTopic{helpContextAddMass, "help/mass-properties.md"},
+    THelpTopic{helpContextSectionGeometry, "help/section-geometry.md"},
+    THelpTopic{helpContextLiftJoints, "help/lift-joints.md"},
+    THelpTopic{helpContextJointMaterials, "help/joint-materials.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

@@ -16,6 +16,9 @@ constexpr int helpContextAnalysisWindow = 30;
 constexpr int helpContextInformations = 500;
 constexpr int helpContextMasses = 610;
 constexpr int helpContextAddMass = 620;
+constexpr int helpContextSectionGeometry = 420;
+constexpr int helpContextLiftJoints = 430;
+constexpr int helpContextJointMaterials = 450;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

@@ -3,6 +3,7 @@
 #include "geometry/joint_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace kelvo::ui {
@@ -71,32 +72,48 @@ bool duplicatesJoint(double elevation, const std::vector<TJointRow>& rows)
     });
 }
 
-void generateJoints(TParametres& m, const TJointRange& range, double angle,
-                    std::int32_t materialNumber)
+std::string generateJoints(TParametres& m, const TJointRange& range, double angle,
+                           std::int32_t materialNumber)
 {
     const auto [first, last, increment] = range;
     if (!(increment > 0 && first < last && increment <= last - first))
-        return;
+        return {};
+    // Only the steps between the base and the crest can make joints: count them before making
+    // any, so that a tiny increment is refused at once instead of stepping through the range.
+    const double bottom = std::min(m.heelElevation, m.toeElevation);
+    const double top = std::min(m.crestElevation, last + increment / 2);
+    const double firstStep = first > bottom ? 0 : std::floor((bottom - first) / increment) + 1;
+    const double lastStep = std::floor((top - first) / increment);
+    if (lastStep - firstStep + 1 > maxLiftJointCount)
+        return tooManyJointsFromIncrementMessage;
+
     std::vector<TJointRow> rows = jointRows(m);
     // Counting the steps keeps the elevations free of accumulated rounding.
-    for (int step = 0;; ++step) {
+    for (double step = firstStep;; ++step) {
         const double e = first + step * increment;
-        if (e > last + increment / 2)
+        if (e > last + increment / 2 || e >= m.crestElevation)
             break;
         if (!duplicatesJoint(e, rows) && liftJointWithinDam(m, e))
             rows.push_back(newRow(e, angle, materialNumber));
     }
+    if (static_cast<int>(rows.size()) > maxLiftJointCount)
+        return tooManyJointsFromIncrementMessage;
     rebuildJoints(m, std::move(rows));
+    return {};
 }
 
 std::string createJoint(TParametres& m, double elevation, double angle, std::int32_t materialNumber)
 {
     std::vector<TJointRow> rows = jointRows(m);
     std::string message;
-    if (!liftJointWithinDam(m, elevation))
+    if (!liftJointWithinDam(m, elevation)) {
         message = jointOutsideDamMessage;
-    else if (!duplicatesJoint(elevation, rows))
-        rows.push_back(newRow(elevation, angle, materialNumber));
+    } else if (!duplicatesJoint(elevation, rows)) {
+        if (static_cast<int>(rows.size()) >= maxLiftJointCount)
+            message = tooManyJointsMessage;
+        else
+            rows.push_back(newRow(elevation, angle, materialNumber));
+    }
     rebuildJoints(m, std::move(rows));
     return message;
 }

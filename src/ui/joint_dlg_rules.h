@@ -34,22 +34,35 @@ void rebuildJoints(TParametres& model, std::vector<TJointRow> rows);
 // True when `elevation` printed with three decimals is that of one of the rows.
 bool duplicatesJoint(double elevation, const std::vector<TJointRow>& rows);
 
+// The most lift joints a model takes from this dialog: the reports number the joints in three
+// digits, the base joint after the lift joints.
+constexpr int maxLiftJointCount = 998;
+
+// Why Generate or Create refused to go beyond maxLiftJointCount.
+constexpr const char* tooManyJointsFromIncrementMessage =
+    "Increment too small: the lift joints would be more than 998, the most a model takes.";
+constexpr const char* tooManyJointsMessage =
+    "The model already has 998 lift joints, the most it takes.";
+
 // What the Generate button creates: joints from `first` every `increment` up to `last` (and up to
 // half an increment beyond), skipping duplicates and elevations outside the dam without a word.
-// Nothing happens unless increment > 0, first < last and increment <= last - first.
+// Nothing happens unless increment > 0, first < last and increment <= last - first. Returns
+// tooManyJointsFromIncrementMessage, and adds nothing, when the joints would be more than
+// maxLiftJointCount.
 struct TJointRange {
     double first = 0;
     double last = 0;
     double increment = 0;
 };
-void generateJoints(TParametres& model, const TJointRange& range, double angle,
-                    std::int32_t materialNumber);
+std::string generateJoints(TParametres& model, const TJointRange& range, double angle,
+                           std::int32_t materialNumber);
 
 // The message of a single joint outside the dam.
 constexpr const char* jointOutsideDamMessage = "Lift joint is not within dam!";
 
 // Creates one joint at `elevation`; returns jointOutsideDamMessage (and adds nothing) when it does
-// not lie within the dam. A duplicate is skipped without a word.
+// not lie within the dam, tooManyJointsMessage when the model has no room for it. A duplicate is
+// skipped without a word.
 std::string createJoint(TParametres& model, double elevation, double angle,
                         std::int32_t materialNumber);
 

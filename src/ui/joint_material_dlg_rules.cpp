@@ -1,5 +1,7 @@
 #include "ui/joint_material_dlg_rules.h"
 
+#include "model/ansi_text.h"
+
 #include <algorithm>
 #include <map>
 
@@ -7,9 +9,11 @@ namespace kelvo::ui {
 
 namespace {
 
+// The name as the model file keeps it: its first characters in the file's single-byte code page.
 std::string storedName(const std::string& typed)
 {
-    return typed.substr(0, materialNameLength);
+    const std::string stored = utf8ToAnsi(typed).substr(0, materialNameLength);
+    return ansiToUtf8({reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()});
 }
 
 } // namespace

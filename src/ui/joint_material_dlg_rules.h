@@ -11,7 +11,7 @@
 
 namespace kelvo::ui {
 
-// A material name is stored with at most this many characters.
+// A material name is stored with at most this many characters, as the model file counts them.
 constexpr std::size_t materialNameLength = 10;
 
 // The names of the lift-joint materials 1..materialCount, in order.

@@ -315,8 +315,6 @@ void TMDIChild::UpdateMenuItems()
 void TMDIChild::editModel(const TModelDialog& dialog, TEditSteps steps)
 {
     TParametres copy = model_;
-    if (steps.liftJoints)
-        freeJointArrays(copy);
     if (!dialog(copy))
         return;
     acceptEditedModel(model_, std::move(copy), steps.clearAnalysed);

@@ -27,8 +27,8 @@ class TSectionTechnicalView;
 struct TEditSteps {
     bool clearAnalysed = false; // mark the model not analysed whatever the dialog did
     bool redraw = true;         // redraw the section
-    bool liftJoints = false;    // the dialog starts without per-joint arrays, whose geometry is
-                                // computed again from the confirmed joints
+    bool liftJoints = false;    // the geometry of every joint is computed again from the
+                                // confirmed joints
 };
 
 // An input dialog run on a copy of the model: it edits the copy and returns true for OK.

@@ -4,11 +4,14 @@
 
 #include "ui/mdi_child.h"
 
+#include "ui/dimension_dlg.h"
 #include "ui/excel_export.h"
 #include "ui/graph_increment_load.h"
 #include "ui/graph_statistics.h"
 #include "ui/graphics_dlg.h"
 #include "ui/informations_dlg.h"
+#include "ui/joint_dlg.h"
+#include "ui/joint_material_dlg.h"
 #include "ui/main_form.h"
 #include "ui/masses_dlg.h"
 #include "ui/progress_dlg.h"
@@ -59,7 +62,10 @@ void TMDIChild::GeneralInformationItemClick()
 
 void TMDIChild::SectionGeometryItemClick()
 {
-    editModel(dialogNotAvailableYet("section geometry"));
+    editModel([this](TParametres& copy) {
+        TDimensionDlg dialog(copy, mainForm_.dialogs(), this);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::MassesItemClick()
@@ -71,14 +77,22 @@ void TMDIChild::MassesItemClick()
 
 void TMDIChild::JointMaterialsItemClick()
 {
-    editModel(dialogNotAvailableYet("lift joints materials"));
+    editModel([this](TParametres& copy) {
+        TJointMaterialDlg dialog(copy, mainForm_.dialogs(), this);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::LiftJointsItemClick()
 {
     if (model_.materialCount == 0)
         return;
-    editModel(dialogNotAvailableYet("lift joints"), {.liftJoints = true});
+    editModel(
+        [this](TParametres& copy) {
+            TJointDlg dialog(copy, mainForm_.dialogs(), this);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        {.liftJoints = true});
 }
 
 void TMDIChild::PreCrackedJointsItemClick()

@@ -45,6 +45,13 @@ TAnswer TStandardUserDialogs::askYesNoCancel(QWidget* parent, const QString& que
     }
 }
 
+bool TStandardUserDialogs::confirmWarning(QWidget* parent, const QString& warning)
+{
+    return QMessageBox::warning(parent, title(), withLineEnds(warning),
+                                QMessageBox::Yes | QMessageBox::Abort,
+                                QMessageBox::Abort) == QMessageBox::Yes;
+}
+
 void TStandardUserDialogs::inform(QWidget* parent, const QString& message)
 {
     QMessageBox::information(parent, title(), withLineEnds(message));

@@ -25,6 +25,8 @@ class TUserDialogs {
 
     // Messages break their lines with '\r'.
     virtual TAnswer askYesNoCancel(QWidget* parent, const QString& question) = 0;
+    // A warning box with the buttons Yes and Abort: true only for Yes.
+    virtual bool confirmWarning(QWidget* parent, const QString& warning) = 0;
     virtual void inform(QWidget* parent, const QString& message) = 0;
     virtual void warn(QWidget* parent, const QString& message) = 0;
 
@@ -40,6 +42,7 @@ class TUserDialogs {
 class TStandardUserDialogs : public TUserDialogs {
   public:
     TAnswer askYesNoCancel(QWidget* parent, const QString& question) override;
+    bool confirmWarning(QWidget* parent, const QString& warning) override;
     void inform(QWidget* parent, const QString& message) override;
     void warn(QWidget* parent, const QString& message) override;
     std::optional<TChosenFile> chooseFileToOpen(QWidget* parent, const QString& directory,

@@ -1,11 +1,14 @@
 #pragma once
 
-// What the tests of the input dialogs share: answering a modal dialog as soon as it shows, and
-// a main window with one new document whose commands open the dialogs.
+// What the tests of the input dialogs share: answering a modal dialog as soon as it shows, a
+// main window with one new document whose commands open the dialogs, typing into a numeric box
+// as a user does, finding a dialog's widgets by name, and comparing two records field by field.
 
 #include "frame_test_support.h"
 
+#include "model/model_file.h"
 #include "ui/main_form.h"
+#include "ui/numeric_edit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -60,3 +63,30 @@ class DocumentWithModel {
     QTemporaryDir folder_;
     std::unique_ptr<kelvo::ui::TMainForm> form_;
 };
+
+// Gives `edit` the focus, replaces its text by `text` from the keyboard and leaves it with Tab.
+inline void typeInto(kelvo::ui::TNumericEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// The child of `parent` named `name`; null, with a warning naming it, when there is none.
+template <typename Widget> Widget* child(QWidget* parent, const char* name)
+{
+    auto* widget = parent->findChild<Widget*>(name);
+    if (!widget)
+        qWarning("no widget named %s", name);
+    return widget;
+}
+
+// Every field of the record that its model file holds, the state flags included.
+inline QByteArray recordOf(const kelvo::TParametres& model)
+{
+    const std::vector<std::uint8_t> bytes = kelvo::writeModelBytes(model);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}

@@ -1,10 +1,12 @@
 // The document window: which commands are enabled as a model is built up, analysed and
 // edited again; editing on a copy; the unit switch; closing with the save question.
 
+#include "dialog_test_support.h"
 #include "frame_test_support.h"
 
 #include "model/model_file.h"
 #include "ui/current_model.h"
+#include "ui/joint_dlg.h"
 #include "ui/main_form.h"
 #include "ui/mdi_child.h"
 #include "ui/progress_dlg.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -223,17 +226,22 @@ class DocumentWindowTest : public QObject {
     {
         TMDIChild* document = form->openModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam",
                                                   TOpenOrigin::commandLine);
-        const std::vector<double> elevations = document->model().joints.elevation;
-        QVERIFY(elevations.size() > 1);
-        bool dialogSawNoJoints = false;
-        document->editModel(
-            [&](TParametres& copy) {
-                dialogSawNoJoints = copy.joints.elevation.empty();
-                return false;
-            },
-            {.liftJoints = true});
-        QVERIFY(dialogSawNoJoints);
-        QCOMPARE(document->model().joints.elevation, elevations);
+        const TParametres before = document->model();
+        QVERIFY(before.liftJointCount > 1);
+        int rowsShown = -1;
+        WhenModal<TJointDlg> answer([&](TJointDlg* dialog) {
+            rowsShown = dialog->ListBox->count();
+            dialog->ListBox->selectAll();
+            QTest::mouseClick(dialog->ButtonRemove, Qt::LeftButton);
+            QCOMPARE(dialog->ListBox->count(), 0);
+            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+        });
+        document->LiftJointsItem->trigger();
+        QCOMPARE(rowsShown, before.liftJointCount);
+        QCOMPARE(document->model().liftJointCount, before.liftJointCount);
+        QCOMPARE(document->model().joints.elevation, before.joints.elevation);
+        QCOMPARE(document->model().joints.length, before.joints.length);
+        QCOMPARE(document->model().preCracks.up, before.preCracks.up);
         QVERIFY(!document->isModified());
     }
 
@@ -254,7 +262,8 @@ class DocumentWindowTest : public QObject {
             if (command.key() == "Results menu" || command.key() == "start analyses" ||
                 command.key().startsWith("excel") || command.key().endsWith(" plots") ||
                 command.key().startsWith("report") || command.key() == "general information" ||
-                command.key() == "masses")
+                command.key() == "masses" || command.key() == "section geometry" ||
+                command.key() == "joint materials" || command.key() == "lift joints")
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();

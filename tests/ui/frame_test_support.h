@@ -31,6 +31,12 @@ class TScriptedDialogs : public kelvo::ui::TUserDialogs {
         questions.append(question);
         return answers.isEmpty() ? kelvo::ui::TAnswer::cancel : answers.takeFirst();
     }
+    // Yes only when the next scripted answer is Yes.
+    bool confirmWarning(QWidget*, const QString& warning) override
+    {
+        questions.append(warning);
+        return !answers.isEmpty() && answers.takeFirst() == kelvo::ui::TAnswer::yes;
+    }
     void inform(QWidget*, const QString& message) override { informations.append(message); }
     void warn(QWidget*, const QString& message) override { warnings.append(message); }
 

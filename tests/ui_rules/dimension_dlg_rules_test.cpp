@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  F::downstreamSlopeTopElevation,
                  90,
                  {100, 90, 105, 90, 140, 90, 160, 100, 100}},
-        ExitCase{"GBelowA", F::crestElevation, 80, {80, 80, 80, 80, 80, 80, 80, 100, 100}},
+        ExitCase{"GBelowA", F::crestElevation, 80, {80, 80, 80, 80, 80, 80, 80, 80, 80}},
         ExitCase{
             "GBetween", F::crestElevation, 120, {100, 100, 105, 105, 120, 120, 120, 100, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -141,9 +141,10 @@ TEST(DimensionExit, CPushingAMovesTheFoundationAlone)
     EXPECT_EQ(m.heelElevation, 90);
     leaveDimensionField(m, F::upstreamBatterTopElevation, 93);
     EXPECT_EQ(m.heelElevation, 90);
+    // A crest below the foundation brings it down, without the level that stood on it.
     leaveDimensionField(m, F::crestElevation, 85);
     EXPECT_EQ(m.heelElevation, 85);
-    EXPECT_EQ(m.upstreamFoundationElevation, 90);
+    EXPECT_EQ(m.upstreamFoundationElevation, 85);
     EXPECT_EQ(m.upstreamNormalLevel, 90);
 }
 

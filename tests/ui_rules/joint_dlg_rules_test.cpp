@@ -93,6 +93,50 @@ TEST(GenerateJoints, SkipsTheBaseOfADamWhoseToeIsHigher)
     EXPECT_EQ(elevations(m), (std::vector<double>{20, 15, 10, 5}));
 }
 
+struct TooManyCase {
+    const char* name;
+    TJointRange range;
+    std::string message;
+    int count;
+};
+
+class TooManyJointsTest : public testing::TestWithParam<TooManyCase> {};
+
+// The model starts with 600 joints every 0.1 from 0.05 to 59.95.
+TEST_P(TooManyJointsTest, GenerationBeyondTheMaximumIsRefusedWhole)
+{
+    const auto& c = GetParam();
+    TParametres m = damWithMaterials();
+    ASSERT_EQ(generateJoints(m, {0.05, 59.95, 0.1}, 0, 1), "");
+    ASSERT_EQ(m.liftJointCount, 600);
+    EXPECT_EQ(generateJoints(m, c.range, 0, 1), c.message);
+    EXPECT_EQ(m.liftJointCount, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Increments, TooManyJointsTest,
+    testing::Values(
+        TooManyCase{"TinyIncrement", {10, 50, 1e-9}, tooManyJointsFromIncrementMessage, 600},
+        TooManyCase{"MoreThanTheMaximumWithinTheDam",
+                    {0, 60, 0.05},
+                    tooManyJointsFromIncrementMessage,
+                    600},
+        TooManyCase{
+            "TooManyWithTheJointsThere", {0.1, 59.9, 0.1}, tooManyJointsFromIncrementMessage, 600},
+        TooManyCase{"OnlyDuplicates", {0.05, 59.95, 0.1}, "", 600},
+        TooManyCase{"FarBelowTheDamFewWithinIt", {-999999999.5, 1e9, 1}, "", 660}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CreateJoint, NoRoomBeyondTheMaximum)
+{
+    TParametres m = damWithMaterials();
+    ASSERT_EQ(generateJoints(m, {0.1, 59.9, 0.06}, 0, 1), "");
+    ASSERT_EQ(m.liftJointCount, maxLiftJointCount);
+    EXPECT_EQ(createJoint(m, 59.95, 0, 1), tooManyJointsMessage);
+    EXPECT_EQ(createJoint(m, 0.1, 0, 1), "");
+    EXPECT_EQ(m.liftJointCount, maxLiftJointCount);
+}
+
 struct CreateCase {
     const char* name;
     double a, b, elevation;

@@ -73,11 +73,14 @@ TEST(AddMaterial, NumbersItByItsPlaceAndCutsItsName)
     initNewModel(m);
     addMaterial(m, material("Concrete"));
     addMaterial(m, material("A long name of"));
-    EXPECT_EQ(m.materialCount, 2);
-    ASSERT_EQ(m.jointMaterials.size(), 3u);
+    // Ten characters as the model file counts them, not ten bytes of UTF-8.
+    addMaterial(m, material("B\u00e9ton arm\u00e9 2"));
+    EXPECT_EQ(m.materialCount, 3);
+    ASSERT_EQ(m.jointMaterials.size(), 4u);
     EXPECT_EQ(m.jointMaterials[2].number, 2);
     EXPECT_EQ(m.jointMaterials[2].name, "A long nam");
-    EXPECT_EQ(materialNames(m), (std::vector<std::string>{"Concrete", "A long nam"}));
+    EXPECT_EQ(materialNames(m),
+              (std::vector<std::string>{"Concrete", "A long nam", "B\u00e9ton arm\u00e9"}));
 }
 
 TEST(NewMaterial, StartsFromTheStoredBaseJoint)

@@ -1,0 +1,72 @@
+#include "ui/add_material_dlg.h"
+
+#include "ui/dialog_buttons.h"
+#include "ui/focus_order.h"
+#include "ui/help_topics_rules.h"
+#include "ui/joint_material_dlg_rules.h"
+#include "ui/material_fields.h"
+#include "ui/numeric_edit.h"
+#include "ui/user_dialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kelvo::ui {
+
+namespace {
+
+constexpr double largestMaterialValue = 1000000;
+constexpr int strengthDecimals = 8;
+
+} // namespace
+
+TAddMaterialDlg2::TAddMaterialDlg2(const TJointMaterial& material, bool addMode,
+                                   std::vector<std::string> names, bool imperialUnits,
+                                   TUserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), addMode_(addMode), names_(std::move(names)), dialogs_(dialogs)
+{
+    setObjectName("AddMaterialDlg2");
+    setWindowTitle(addMode ? "Material Properties" : "Change material properties");
+    fields = new TMaterialFields({.maximum = largestMaterialValue,
+                                  .strengthDecimals = strengthDecimals,
+                                  .residualCaption = "Residual Shear Strength",
+                                  .imperialUnits = imperialUnits});
+    fields->setMaterial(material);
+    fields->EditName->setReadOnly(!addMode);
+
+    const TDialogButtons buttons = dialogButtons(this, helpContextJointMaterials);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
+    connect(OKBtn, &QPushButton::clicked, this, &TAddMaterialDlg2::OKBtnClick);
+    // Enter in the name moves on to the compressive strength, as in the numeric boxes.
+    setEnterChain({fields->EditName, fields->EditCompressive});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fields);
+    layout->addLayout(buttons.layout);
+}
+
+TJointMaterial TAddMaterialDlg2::material() const
+{
+    return fields->material();
+}
+
+void TAddMaterialDlg2::OKBtnClick()
+{
+    const TMaterialCheck check = checkMaterial(material(), addMode_, names_);
+    if (check.message.empty()) {
+        accept();
+        return;
+    }
+    dialogs_.warn(this, QString::fromStdString(check.message));
+    if (check.field == TMaterialField::name) {
+        fields->EditName->setFocus();
+    } else if (check.field == TMaterialField::peakFrictionAngle) {
+        fields->PageShear->setCurrentIndex(0);
+        fields->peak.frictionAngle->setFocus();
+    }
+}
+
+} // namespace kelvo::ui
