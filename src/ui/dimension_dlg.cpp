@@ -2,6 +2,7 @@
 
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_fields.h"
+#include "ui/focus_order.h"
 #include "ui/help_topics_rules.h"
 #include "ui/numeric_edit.h"
 #include "ui/section_sketch.h"
@@ -86,6 +87,10 @@ TDimensionDlg::TDimensionDlg(TParametres& model, TUserDialogs& dialogs, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons.layout);
+    // Enter in a box moves down the boxes like Tab, then to OK.
+    QList<QWidget*> chain(edits.begin(), edits.end());
+    chain << OKBtn << CancelBtn << buttons.help << buttons.manual;
+    setTabChain(chain);
     FormShow();
 }
 

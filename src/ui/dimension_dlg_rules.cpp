@@ -117,11 +117,12 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
     double& i = m.downstreamFoundationElevation;
 
     switch (field) {
-    case F::gravity:
-    case F::concreteDensity:
     case F::upstreamOffset:
         dimensionField(m, field) = value;
         return {};
+    // A negative gravity or volumetric mass would turn the self-weight upward.
+    case F::gravity:
+    case F::concreteDensity:
     case F::baseLength:
     case F::downstreamSlopeOffset:
     case F::crestWidth:

@@ -51,10 +51,10 @@ struct TDimensionExit {
 };
 
 // Leaving `field` with `value`: stores it into `model` and keeps the elevations in order
-// (A <= C <= E <= G, B <= D <= F <= G, A <= H <= G, B <= I <= G), dragging the reservoir levels and
-// the silt elevation along when A, B, H or I moves them. L1, L3 and L4 are never negative. An
-// upstream or downstream foundation elevation below its heel or toe or above the crest is
-// refused with a warning and set to the heel or toe.
+// (A <= C <= E <= G, B <= D <= F <= G, A <= H <= G, B <= I <= G), dragging the reservoir levels
+// and the silt elevation along when A, B, H or I moves them. L1, L3, L4, the gravity and the
+// volumetric mass are never negative. An upstream or downstream foundation elevation below its
+// heel or toe or above the crest is refused with a warning and set to the heel or toe.
 TDimensionExit leaveDimensionField(TParametres& model, TDimensionField field, double value);
 
 // The sketch beside the dimensions follows the heel and the toe.

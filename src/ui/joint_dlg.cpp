@@ -2,6 +2,7 @@
 
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_fields.h"
+#include "ui/focus_order.h"
 #include "ui/help_topics_rules.h"
 #include "ui/joint_angle_sketch.h"
 #include "ui/numeric_edit.h"
@@ -116,6 +117,10 @@ TJointDlg::TJointDlg(TParametres& model, TUserDialogs& dialogs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons.layout);
+    // Enter in a box moves on along the same chain as Tab.
+    setTabChain({EditStart, EditEnd, EditIncrement, EditAngleMultiple, ComboMaterialMultiple,
+                 ButtonMultiple, EditElevation, EditAngleSingle, ComboMaterialSingle, ButtonSingle,
+                 ListBox, ButtonRemove, OKBtn, CancelBtn, buttons.help, buttons.manual});
     FormCreate();
 }
 

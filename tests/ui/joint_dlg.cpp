@@ -135,6 +135,12 @@ class JointDlgTest : public QObject {
     void enterInAMaterialListPressesItsGroupsButton()
     {
         open();
+        dlg->EditStart->setFocus();
+        for (QWidget* next : QList<QWidget*>{dlg->EditEnd, dlg->EditIncrement,
+                                             dlg->EditAngleMultiple, dlg->ComboMaterialMultiple}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
         typeInto(dlg->EditElevation, "12");
         dlg->ComboMaterialSingle->setFocus();
         QTRY_VERIFY(dlg->ComboMaterialSingle->hasFocus());

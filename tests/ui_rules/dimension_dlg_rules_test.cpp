@@ -208,17 +208,21 @@ TEST(DimensionExit, HMovesTheLevelsThatStoodOnIt)
     EXPECT_EQ(m.upstreamFloodLevel, 110);
 }
 
-TEST(DimensionExit, NegativeLengthsBecomeZeroExceptL2)
+TEST(DimensionExit, NegativeLengthsAndWeightsBecomeZeroExceptL2)
 {
     TParametres m = definedSection();
     leaveDimensionField(m, F::baseLength, -5);
     leaveDimensionField(m, F::downstreamSlopeOffset, -1);
     leaveDimensionField(m, F::crestWidth, -2);
     leaveDimensionField(m, F::upstreamOffset, -3);
+    leaveDimensionField(m, F::gravity, -9.81);
+    leaveDimensionField(m, F::concreteDensity, -2400);
     EXPECT_EQ(m.baseLength, 0);
     EXPECT_EQ(m.downstreamSlopeOffset, 0);
     EXPECT_EQ(m.crestWidth, 0);
     EXPECT_EQ(m.upstreamOffset, -3);
+    EXPECT_EQ(m.gravity, 0);
+    EXPECT_EQ(m.concreteDensity, 0);
 }
 
 TEST(DimensionOk, ANewModelTakesTheSectionWithoutQuestion)
