@@ -34,8 +34,7 @@ TAddMassDlg::TAddMassDlg(bool imperial, const TConcentratedMass& start, TUserDia
     const Row rows[] = {
         {EditX, "EditX", "Mass position (x-axis) =", length, start.x},
         {EditElevation, "EditElevation", "Mass elevation =", length, start.elevation},
-        {EditHorizontalMass, "EditHorizontalMass", "Horizontal mass =", mass,
-         start.horizontalMass},
+        {EditHorizontalMass, "EditHorizontalMass", "Horizontal mass =", mass, start.horizontalMass},
         {EditVerticalMass, "EditVerticalMass", "Vertical mass =", mass, start.verticalMass},
     };
     auto* grid = new QGridLayout;
@@ -59,8 +58,8 @@ TAddMassDlg::TAddMassDlg(bool imperial, const TConcentratedMass& start, TUserDia
     layout->addLayout(buttons.layout);
 
     // Enter moves down the four values to OK.
-    setTabChain({EditX, EditElevation, EditHorizontalMass, EditVerticalMass, OKBtn, CancelBtn,
-                 HelpBtn});
+    setTabChain(
+        {EditX, EditElevation, EditHorizontalMass, EditVerticalMass, OKBtn, CancelBtn, HelpBtn});
 
     connect(OKBtn, &QPushButton::clicked, this, &TAddMassDlg::OKBtnClick);
     EditX->setFocus();

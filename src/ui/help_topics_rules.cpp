@@ -18,6 +18,12 @@ constexpr std::array contextPages{
     THelpTopic{helpContextSectionGeometry, "help/section-geometry.md"},
     THelpTopic{helpContextLiftJoints, "help/lift-joints.md"},
     THelpTopic{helpContextJointMaterials, "help/joint-materials.md"},
+    THelpTopic{helpContextPseudoStatic, "help/pseudo-static.md"},
+    THelpTopic{helpContextPseudoDynamic, "help/pseudo-dynamic.md"},
+    THelpTopic{helpContextProbabilistic, "help/probabilistic.md"},
+    THelpTopic{helpContextProbabilisticOutput, "help/probabilistic-output.md"},
+    THelpTopic{helpContextIncremental, "help/incremental.md"},
+    THelpTopic{helpContextIncrementalOutput, "help/incremental-output.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.
@@ -29,8 +35,12 @@ constexpr std::array manualChapters{
     THelpTopic{27, "manual/uplift-and-drains.md"},
     THelpTopic{30, "manual/loads.md"},
     THelpTopic{31, "manual/loads.md"},
+    THelpTopic{33, "manual/seismic.md"},
+    THelpTopic{35, "manual/seismic.md"},
     THelpTopic{39, "manual/cracking.md"},
     THelpTopic{42, "manual/load-combinations.md"},
+    THelpTopic{45, "manual/monte-carlo.md"},
+    THelpTopic{50, "manual/incremental.md"},
 };
 
 std::optional<std::string> pageOf(std::span<const THelpTopic> topics, int number)

@@ -19,6 +19,12 @@ constexpr int helpContextAddMass = 620;
 constexpr int helpContextSectionGeometry = 420;
 constexpr int helpContextLiftJoints = 430;
 constexpr int helpContextJointMaterials = 450;
+constexpr int helpContextPseudoStatic = 710;
+constexpr int helpContextPseudoDynamic = 720;
+constexpr int helpContextProbabilistic = 730;
+constexpr int helpContextProbabilisticOutput = 735;
+constexpr int helpContextIncremental = 740;
+constexpr int helpContextIncrementalOutput = 745;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

@@ -9,12 +9,16 @@
 #include "ui/graph_increment_load.h"
 #include "ui/graph_statistics.h"
 #include "ui/graphics_dlg.h"
+#include "ui/incremental_dlg.h"
 #include "ui/informations_dlg.h"
 #include "ui/joint_dlg.h"
 #include "ui/joint_material_dlg.h"
 #include "ui/main_form.h"
 #include "ui/masses_dlg.h"
+#include "ui/probabilistic_dlg.h"
 #include "ui/progress_dlg.h"
+#include "ui/pseudo_dynamic_dlg.h"
+#include "ui/pseudo_static_dlg.h"
 #include "ui/report_preview.h"
 #include "ui/user_dialogs.h"
 
@@ -123,12 +127,18 @@ void TMDIChild::AppliedForcesItemClick()
 
 void TMDIChild::PseudoStaticItemClick()
 {
-    editModel(dialogNotAvailableYet("pseudo-static analysis"));
+    editModel([this](TParametres& model) {
+        TPseudoStaticDlg dialog(model, this);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::PseudoDynamicItemClick()
 {
-    editModel(dialogNotAvailableYet("pseudo-dynamic analysis"));
+    editModel([this](TParametres& model) {
+        TPseudoDynamicDlg dialog(model, this);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::CrackingOptionsItemClick()
@@ -143,13 +153,22 @@ void TMDIChild::LoadCombinationsItemClick()
 
 void TMDIChild::MonteCarloItemClick()
 {
-    editModel(dialogNotAvailableYet("Monte-Carlo simulations"),
-              {.clearAnalysed = true, .redraw = false});
+    editModel(
+        [this](TParametres& model) {
+            TProbabilisticDlg dialog(model, mainForm_.dialogs(), this);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        {.clearAnalysed = true, .redraw = false});
 }
 
 void TMDIChild::IncrementalItemClick()
 {
-    editModel(dialogNotAvailableYet("incremental load analysis"), {.redraw = false});
+    editModel(
+        [this](TParametres& model) {
+            TIncrementalDlg dialog(model, mainForm_.dialogs(), this);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        {.redraw = false});
 }
 
 void TMDIChild::DisplacementItemClick()

@@ -62,6 +62,22 @@ void TStandardUserDialogs::warn(QWidget* parent, const QString& message)
     QMessageBox::warning(parent, title(), withLineEnds(message));
 }
 
+void TStandardUserDialogs::showError(QWidget* parent, const QString& message)
+{
+    QMessageBox::critical(parent, title(), withLineEnds(message));
+}
+
+std::optional<TChosenFile> TStandardUserDialogs::chooseFileToRead(QWidget* parent,
+                                                                  const QString& title,
+                                                                  const QStringList& filters)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    return runFileDialog(dialog, filters);
+}
+
 std::optional<TChosenFile> TStandardUserDialogs::chooseFileToOpen(QWidget* parent,
                                                                   const QString& directory,
                                                                   const QStringList& filters,

@@ -29,10 +29,14 @@ class TUserDialogs {
     virtual bool confirmWarning(QWidget* parent, const QString& warning) = 0;
     virtual void inform(QWidget* parent, const QString& message) = 0;
     virtual void warn(QWidget* parent, const QString& message) = 0;
+    virtual void showError(QWidget* parent, const QString& message) = 0;
 
     virtual std::optional<TChosenFile> chooseFileToOpen(QWidget* parent, const QString& directory,
                                                         const QStringList& filters,
                                                         int filterIndex) = 0;
+    // An existing file chosen in a dialog captioned `title`.
+    virtual std::optional<TChosenFile> chooseFileToRead(QWidget* parent, const QString& title,
+                                                        const QStringList& filters) = 0;
     virtual std::optional<TChosenFile> chooseFileToSave(QWidget* parent, const QString& title,
                                                         const QString& proposedName,
                                                         const QStringList& filters) = 0;
@@ -45,9 +49,12 @@ class TStandardUserDialogs : public TUserDialogs {
     bool confirmWarning(QWidget* parent, const QString& warning) override;
     void inform(QWidget* parent, const QString& message) override;
     void warn(QWidget* parent, const QString& message) override;
+    void showError(QWidget* parent, const QString& message) override;
     std::optional<TChosenFile> chooseFileToOpen(QWidget* parent, const QString& directory,
                                                 const QStringList& filters,
                                                 int filterIndex) override;
+    std::optional<TChosenFile> chooseFileToRead(QWidget* parent, const QString& title,
+                                                const QStringList& filters) override;
     std::optional<TChosenFile> chooseFileToSave(QWidget* parent, const QString& title,
                                                 const QString& proposedName,
                                                 const QStringList& filters) override;

@@ -2,7 +2,8 @@
 
 // What the tests of the input dialogs share: answering a modal dialog as soon as it shows, a
 // main window with one new document whose commands open the dialogs, typing into a numeric box
-// as a user does, finding a dialog's widgets by name, and comparing two records field by field.
+// as a user does, showing a dialog as the active window, finding a dialog's widgets by name, and
+// comparing two records field by field.
 
 #include "frame_test_support.h"
 
@@ -63,6 +64,15 @@ class DocumentWithModel {
     QTemporaryDir folder_;
     std::unique_ptr<kelvo::ui::TMainForm> form_;
 };
+
+// Shows `dialog` as the active window, so that its controls take the focus as they do for the
+// user.
+inline bool showActive(QWidget* dialog)
+{
+    dialog->show();
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog);
+}
 
 // Gives `edit` the focus, replaces its text by `text` from the keyboard and leaves it with Tab.
 inline void typeInto(kelvo::ui::TNumericEdit* edit, const QString& text)

@@ -259,11 +259,12 @@ class DocumentWindowTest : public QObject {
         for (auto command = commands.begin(); command != commands.end(); ++command) {
             // The analysis window, the spreadsheet, the plot windows, the report previews and
             // the dialogs already there are tested on their own.
-            if (command.key() == "Results menu" || command.key() == "start analyses" ||
-                command.key().startsWith("excel") || command.key().endsWith(" plots") ||
-                command.key().startsWith("report") || command.key() == "general information" ||
-                command.key() == "masses" || command.key() == "section geometry" ||
-                command.key() == "joint materials" || command.key() == "lift joints")
+            static const QStringList testedOnTheirOwn{
+                "Results menu",     "start analyses",  "general information", "masses",
+                "section geometry", "joint materials", "lift joints",         "pseudo-static",
+                "pseudo-dynamic",   "Monte-Carlo",     "incremental"};
+            if (testedOnTheirOwn.contains(command.key()) || command.key().startsWith("excel") ||
+                command.key().endsWith(" plots") || command.key().startsWith("report"))
                 continue;
             dialogs.informations.clear();
             command.value()->trigger();

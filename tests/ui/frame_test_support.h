@@ -23,6 +23,8 @@ class TScriptedDialogs : public kelvo::ui::TUserDialogs {
     QStringList questions;
     QStringList informations;
     QStringList warnings;
+    QStringList errors;
+    QStringList readTitles;
     QStringList saveTitles;
     QStringList saveProposals;
 
@@ -39,10 +41,18 @@ class TScriptedDialogs : public kelvo::ui::TUserDialogs {
     }
     void inform(QWidget*, const QString& message) override { informations.append(message); }
     void warn(QWidget*, const QString& message) override { warnings.append(message); }
+    void showError(QWidget*, const QString& message) override { errors.append(message); }
 
     std::optional<kelvo::ui::TChosenFile> chooseFileToOpen(QWidget*, const QString&,
                                                            const QStringList&, int) override
     {
+        return openChoices.isEmpty() ? std::nullopt : openChoices.takeFirst();
+    }
+    // Answered from openChoices, as the files to open.
+    std::optional<kelvo::ui::TChosenFile> chooseFileToRead(QWidget*, const QString& title,
+                                                           const QStringList&) override
+    {
+        readTitles.append(title);
         return openChoices.isEmpty() ? std::nullopt : openChoices.takeFirst();
     }
     std::optional<kelvo::ui::TChosenFile> chooseFileToSave(QWidget*, const QString& title,

@@ -1,0 +1,61 @@
+#include "ui/incremental_output_dlg.h"
+
+#include "ui/dialog_buttons.h"
+#include "ui/focus_order.h"
+#include "ui/incremental_dlg.h"
+#include "ui/input_dialog_support.h"
+#include "ui/save_file_field.h"
+#include "ui/user_dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvo::ui {
+
+TIncrementalOutputDlg::TIncrementalOutputDlg(TIncrementalOutputOptions& options,
+                                             TUserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), options_(options), dialogs_(dialogs)
+{
+    setWindowTitle("Incremental Load Analysis - Output Options");
+    auto* outputs = new QGroupBox("Outputs:");
+    auto* outputsLayout = new QVBoxLayout(outputs);
+    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i) {
+        OutputCheckBoxes[i] = new QCheckBox(parametricOutputCaptions[i]);
+        OutputCheckBoxes[i]->setObjectName(QString("Output%1CheckBox").arg(i + 1));
+        OutputCheckBoxes[i]->setChecked(options.outputSelected[i]);
+        outputsLayout->addWidget(OutputCheckBoxes[i]);
+    }
+    SaveFileField = new TSaveFileField("Save Analysis in File:", "SaveFile", dialogs);
+    SaveFileField->setValue(options.saveToFile, QString::fromStdString(options.fileName));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outputs);
+    layout->addWidget(SaveFileField);
+    const TDialogButtons buttons =
+        dialogButtons(this, helpContextIncrementalOutput, manualPageIncremental);
+    OKBtn = buttons.ok;
+    layout->addLayout(buttons.layout);
+    connect(OKBtn, &QPushButton::clicked, this, &TIncrementalOutputDlg::OKBtnClick);
+    enterActsAsTab(this);
+}
+
+void TIncrementalOutputDlg::OKBtnClick()
+{
+    TIncrementalOutputOptions shown;
+    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i)
+        shown.outputSelected[i] = OutputCheckBoxes[i]->isChecked();
+    shown.saveToFile = SaveFileField->save();
+    shown.fileName = SaveFileField->fileName().toStdString();
+    if (const std::string problem = incrementalOutputOptionsProblem(shown); !problem.empty()) {
+        dialogs_.warn(this, QString::fromStdString(problem));
+        SaveFileField->FileNameEdit->setFocus();
+        return;
+    }
+    options_ = shown;
+    accept();
+}
+
+} // namespace kelvo::ui

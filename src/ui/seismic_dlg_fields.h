@@ -1,0 +1,28 @@
+#pragma once
+
+// The fields the two seismic dialogs share: the return period, the acceleration boxes and the
+// radio buttons of the Westergaard correction for an inclined face.
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+class QButtonGroup;
+class QGroupBox;
+
+namespace kelvo::ui {
+
+class TNumericEdit;
+
+// "Earthquake return period =": whole years from 1 to 10,000,000.
+TNumericEdit* returnPeriodEdit();
+
+// An acceleration in g, shown with six decimals.
+TNumericEdit* accelerationEdit(const QString& objectName);
+
+// Fills `box` with the radio buttons of the corrections `codes`, in that order; the buttons'
+// ids in the returned group are the codes.
+QButtonGroup* faceCorrectionButtons(QGroupBox* box, std::initializer_list<std::uint8_t> codes);
+
+} // namespace kelvo::ui

@@ -1,0 +1,273 @@
+// The Monte-Carlo dialogs filled through their widgets: rows, user-defined densities read from
+// files, the checks of OK, the output options, Cancel, and the analysis of what they wrote.
+
+#include "dialog_test_support.h"
+#include "frame_test_support.h"
+
+#include "model/model_file.h"
+#include "parametric/analysis_run.h"
+#include "ui/main_form.h"
+#include "ui/mdi_child.h"
+#include "ui/probabilistic_dlg.h"
+#include "ui/probabilistic_output_dlg.h"
+#include "ui/save_file_field.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace kelvo;
+using namespace kelvo::ui;
+
+namespace {
+
+const QString illegalValues = QString::fromUtf8(illegalValuesWarning);
+
+TParametres example()
+{
+    return readModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam");
+}
+
+// A density file of `count` points 1, 2, 3...
+QString densityFile(const QTemporaryDir& folder, const QString& name, int count)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return {};
+    QTextStream out(&file);
+    out << count << "\n";
+    for (int i = 1; i <= count; ++i)
+        out << i << "\n";
+    return path;
+}
+
+// Fills row k (1..11) through its widgets.
+void fillRow(TProbabilisticDlg& dialog, int k, int parameter, int distribution, double mean,
+             double stdDev, double lower, double upper)
+{
+    auto& row = dialog.Rows[static_cast<std::size_t>(k - 1)];
+    if (!row.CheckBox->isChecked())
+        row.CheckBox->click();
+    QVERIFY(row.MeanEdit->hasFocus());
+    row.ParameterComboBox->setCurrentIndex(parameter);
+    row.DistributionComboBox->setCurrentIndex(distribution);
+    typeInto(row.MeanEdit, QString::number(mean));
+    typeInto(row.StdDevEdit, QString::number(stdDev));
+    typeInto(row.LowerEdit, QString::number(lower));
+    typeInto(row.UpperEdit, QString::number(upper));
+}
+
+// Two random inputs of the usual combination on the base joint, 1000 analyses.
+void fillTwoRowRun(TProbabilisticDlg& dialog)
+{
+    fillRow(dialog, 1, 4, 1, 0.8, 0.05, 0.6, 1.0); // peak friction, normal
+    fillRow(dialog, 2, 6, 0, 157, 0, 150, 159);    // normal level, uniform
+    dialog.SimulationSpinBox->setValue(1000);
+    dialog.CombinationComboBox->setCurrentIndex(dialog.CombinationComboBox->findText("Usual"));
+    dialog.PerformCheckBox->setChecked(true);
+}
+
+} // namespace
+
+class ProbabilisticDialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void rowsAreWrittenOnOk()
+    {
+        TParametres model = example();
+        model.setFlag(sfAnalysed);
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        QVERIFY(!dialog.OutputOptionsBtn->isEnabled());
+        fillTwoRowRun(dialog);
+        QVERIFY(dialog.OutputOptionsBtn->isEnabled());
+        QCOMPARE(dialog.Rows[1].UnitLabel->text(), QString("m"));
+        dialog.OKBtn->click();
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialogs.warnings.isEmpty());
+        QVERIFY(model.probabilisticInputActive[0] && model.probabilisticInputActive[1]);
+        QCOMPARE(model.probabilisticInputParameter[0], std::int16_t{4});
+        QCOMPARE(model.probabilisticDistribution[1], std::uint8_t{0});
+        QCOMPARE(model.probabilisticMean[0], 0.8);
+        QCOMPARE(model.probabilisticUpperBound[1], 159.0);
+        QCOMPARE(model.simulationCount, 1000);
+        QVERIFY(model.probabilisticAnalysisEnabled);
+        QVERIFY(!model.hasFlag(sfAnalysed));
+    }
+
+    void illegalRowsWarnAndChangeNothing()
+    {
+        const TParametres before = example();
+        TParametres model = before;
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        fillRow(dialog, 3, 2, 2, 50, 5, 0, 90); // log-normal from 0
+        dialog.OKBtn->click();
+        QCOMPARE(dialogs.warnings, QStringList{illegalValues});
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.Rows[2].MeanEdit->hasFocus());
+        QVERIFY(recordOf(model) == recordOf(before));
+
+        dialog.findChild<QPushButton*>("CancelBtn")->click();
+        QVERIFY(recordOf(model) == recordOf(before));
+    }
+
+    void userDefinedDensityIsReadFromItsFile()
+    {
+        QTemporaryDir folder;
+        TParametres model = example();
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        fillRow(dialog, 1, 2, 0, 0, 0, 10, 60);
+        QComboBox* distribution = dialog.Rows[0].DistributionComboBox;
+
+        // Too few points: refused, the list back on "uniform".
+        dialogs.openChoices.append(TChosenFile{densityFile(folder, "five.pdf", 5), 0});
+        distribution->setCurrentIndex(3);
+        QCOMPARE(dialogs.errors, QStringList{"Invalid number of data points - Aborted"});
+        QCOMPARE(dialogs.readTitles.first(), QString("Select user defined PDF file:"));
+        QCOMPARE(distribution->currentIndex(), 0);
+
+        // The file dialog cancelled: back on "uniform" too.
+        distribution->setCurrentIndex(3);
+        QCOMPARE(distribution->currentIndex(), 0);
+
+        dialogs.openChoices.append(TChosenFile{densityFile(folder, "pdf25.txt", 25), 0});
+        distribution->setCurrentIndex(3);
+        QCOMPARE(distribution->currentIndex(), 3);
+        dialog.OKBtn->click();
+        QCOMPARE(model.probabilisticDistribution[0], std::uint8_t{3});
+        QCOMPARE(model.userDefinedPdf.pointCounts[0], 25);
+        QCOMPARE(model.userDefinedPdf.points[0].size(), std::size_t{25});
+        QCOMPARE(model.userDefinedPdf.points[0][24], 25.0);
+    }
+
+    void outputOptionsGoBackThroughTheMainDialog()
+    {
+        TParametres model = example();
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        fillTwoRowRun(dialog);
+        WhenModal<TProbabilisticOutputDlg> choosing([](TProbabilisticOutputDlg* options) {
+            QCOMPARE(options->JointComboBox->itemText(options->JointComboBox->count() - 1),
+                     QString("#6  Base joint"));
+            options->JointComboBox->setCurrentIndex(1);
+            options->IntervalSpinBox->setValue(75);
+            options->OutputCheckBoxes[10]->setChecked(true);
+            options->SaveFileFields[1]->CheckBox->setChecked(true);
+            options->SaveFileFields[1]->FileNameEdit->setText("run.out");
+            options->OKBtn->click();
+        });
+        dialog.OutputOptionsBtn->click();
+        QCOMPARE(choosing.caption, QString("Probabilistic Analyses - Output Options"));
+        QVERIFY(!model.monteCarloOutputSelected[10]); // not before the main OK
+        dialog.OKBtn->click();
+        QCOMPARE(model.probabilisticJoint, 2);
+        QCOMPARE(model.pdfIntervalCount, std::uint16_t{75});
+        QVERIFY(model.monteCarloOutputSelected[10]);
+        QVERIFY(model.probabilisticSaveFlags[1]);
+        QCOMPARE(model.outputValuesFileName, std::string("run.out"));
+    }
+
+    void outputOptionsNeedTheNamesOfTheFilesToSave()
+    {
+        TParametres model = example();
+        TMonteCarloOutputOptions options = monteCarloOutputOptions(model);
+        TScriptedDialogs dialogs;
+        TProbabilisticOutputDlg dialog(options, model, dialogs);
+        QVERIFY(showActive(&dialog));
+        dialog.SaveFileFields[3]->CheckBox->setChecked(true);
+        dialog.SaveFileFields[3]->FileNameEdit->clear();
+        dialog.OKBtn->click();
+        QCOMPARE(dialogs.warnings.size(), 1);
+        QVERIFY(dialog.SaveFileFields[3]->FileNameEdit->hasFocus());
+        QVERIFY(!options.saveFlags[3]);
+    }
+
+    // With the flood combination off, "Seismic #1" is still combination 3.
+    void combinationListStandsForItsOwnCombinations()
+    {
+        TParametres model = example();
+        model.combinationEnabled[1] = false;
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        dialog.CombinationComboBox->setCurrentIndex(
+            dialog.CombinationComboBox->findText("Seismic #1"));
+        QCOMPARE(dialog.CombinationComboBox->findText("Flood"), -1);
+        dialog.OKBtn->click();
+        QCOMPARE(model.probabilisticCombination, 3);
+    }
+
+    // What the dialog writes gives the results of the same settings entered in the file.
+    void analysisOfTheFilledDialogMatchesTheSameSettings()
+    {
+        TParametres filled = example();
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(filled, dialogs);
+        QVERIFY(showActive(&dialog));
+        fillTwoRowRun(dialog);
+        dialog.OKBtn->click();
+
+        TParametres expected = example();
+        expected.probabilisticInputActive[0] = expected.probabilisticInputActive[1] = true;
+        expected.probabilisticInputParameter[0] = 4;
+        expected.probabilisticInputParameter[1] = 6;
+        expected.probabilisticDistribution[0] = 1;
+        expected.probabilisticDistribution[1] = 0;
+        expected.probabilisticMean[0] = 0.8;
+        expected.probabilisticStdDev[0] = 0.05;
+        expected.probabilisticLowerBound[0] = 0.6;
+        expected.probabilisticUpperBound[0] = 1.0;
+        expected.probabilisticMean[1] = 157;
+        expected.probabilisticLowerBound[1] = 150;
+        expected.probabilisticUpperBound[1] = 159;
+        expected.simulationCount = 1000;
+        expected.probabilisticCombination = 1;
+        expected.probabilisticAnalysisEnabled = true;
+        QVERIFY(recordOf(filled) == recordOf(expected));
+
+        MonteCarloOptions options;
+        options.threads = 1;
+        runAnalysis(filled, {}, options);
+        runAnalysis(expected, {}, options);
+        QVERIFY(filled.monteCarloMean == expected.monteCarloMean);
+        QVERIFY(filled.monteCarloFailureProbability == expected.monteCarloFailureProbability);
+        QVERIFY(filled.monteCarloStdDev[1] > 0);
+    }
+
+    void documentCommandOpensTheDialog()
+    {
+        DocumentWithModel opened([](TParametres& m) {
+            m = example();
+            m.setFlag(sfAnalysed);
+        });
+        TMDIChild* document = opened.document;
+        WhenModal<TProbabilisticDlg> counting([](TProbabilisticDlg* dialog) {
+            dialog->SimulationSpinBox->setValue(2000);
+            dialog->OKBtn->click();
+        });
+        document->MonteCarloItem->trigger();
+        QCOMPARE(counting.caption, QString("Probabilistic Analyses"));
+        QCOMPARE(document->model().simulationCount, 2000);
+        QVERIFY(!document->model().hasFlag(sfAnalysed));
+    }
+};
+
+QTEST_MAIN(ProbabilisticDialogsTest)
+#include "probabilistic_dialogs.moc"
