@@ -79,6 +79,7 @@ TProbabilisticDlg::TProbabilisticDlg(TParametres& model, TUserDialogs& dialogs, 
     layout->addLayout(below);
     const TDialogButtons buttons =
         dialogButtons(this, helpContextProbabilistic, manualPageProbabilistic, "User's manual");
+    buttons.help->setText("Help");
     OKBtn = buttons.ok;
     layout->addLayout(buttons.layout);
 
@@ -102,6 +103,7 @@ void TProbabilisticDlg::createRow(std::size_t k, QGridLayout* grid)
     r.CheckBox->setObjectName("Row" + n + "CheckBox");
     r.ParameterComboBox = new QComboBox;
     r.ParameterComboBox->setObjectName("Parameter" + n + "ComboBox");
+    r.ParameterComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* text : probabilisticParameterTexts)
         r.ParameterComboBox->addItem(text);
     r.UnitLabel = new QLabel;

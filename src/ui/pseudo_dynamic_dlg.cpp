@@ -49,6 +49,7 @@ TPseudoDynamicDlg::TPseudoDynamicDlg(TParametres& model, QWidget* parent)
     setWindowTitle("Pseudo-dynamic method (Chopra 1988)");
     PageControl = new QTabWidget;
     PageControl->setObjectName("PageControl");
+    PageControl->setUsesScrollButtons(false); // every tab's caption in full
     PageControl->addTab(createAccelerationsPage(), "Accelerations");
     PageControl->addTab(createDamPage(), "Dam");
     PageControl->addTab(createReservoirPage(), "Reservoir");

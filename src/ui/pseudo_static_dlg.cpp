@@ -25,6 +25,7 @@ TPseudoStaticDlg::TPseudoStaticDlg(TParametres& model, QWidget* parent)
     setWindowTitle("Pseudo-static method (seismic coefficient)");
     PageControl = new QTabWidget;
     PageControl->setObjectName("PageControl");
+    PageControl->setUsesScrollButtons(false); // every tab's caption in full
     PageControl->addTab(createAccelerationsPage(), "Accelerations");
     PageControl->addTab(createWestergaardPage(), "Hydro-dynamic (Westergaard)");
     PageControl->addTab(createHydrostaticPage(), "Hydrostatic pressure modification");

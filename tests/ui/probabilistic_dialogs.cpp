@@ -6,6 +6,8 @@
 
 #include "model/model_file.h"
 #include "parametric/analysis_run.h"
+#include "ui/incremental_dlg.h"
+#include "ui/incremental_output_dlg.h"
 #include "ui/main_form.h"
 #include "ui/mdi_child.h"
 #include "ui/probabilistic_dlg.h"
@@ -249,6 +251,62 @@ class ProbabilisticDialogsTest : public QObject {
         QVERIFY(filled.monteCarloMean == expected.monteCarloMean);
         QVERIFY(filled.monteCarloFailureProbability == expected.monteCarloFailureProbability);
         QVERIFY(filled.monteCarloStdDev[1] > 0);
+    }
+
+    // The two parametric dialogs filled through their widgets from the metric example give the
+    // record of the example with Monte-Carlo and incremental analyses, and its results.
+    void dialogsFilledForTheParametricExampleGiveItsRecordAndResults()
+    {
+        const TParametres parametric =
+            readModelFile(KELVO_SOURCE_DIR "/tests/data/metric-dam-parametric.dam");
+        TParametres filled = example();
+        filled.projectTitle = parametric.projectTitle;
+        TScriptedDialogs dialogs;
+        {
+            TProbabilisticDlg dialog(filled, dialogs);
+            QVERIFY(showActive(&dialog));
+            fillRow(dialog, 1, 4, 1, 1.19, 0.1, 0.9, 1.5);   // peak friction coefficient
+            fillRow(dialog, 2, 6, 1, 155, 1.5, 150, 159);    // normal upstream level
+            fillRow(dialog, 3, 10, 1, 0.667, 0.1, 0.3, 1.0); // drain efficiency
+            dialog.SimulationSpinBox->setValue(5000);
+            dialog.PerformCheckBox->setChecked(true);
+            WhenModal<TProbabilisticOutputDlg> allOutputs([](TProbabilisticOutputDlg* options) {
+                for (QCheckBox* output : options->OutputCheckBoxes)
+                    output->setChecked(true);
+                options->OKBtn->click();
+            });
+            dialog.OutputOptionsBtn->click();
+            dialog.OKBtn->click();
+        }
+        {
+            TIncrementalDlg dialog(filled, dialogs);
+            QVERIFY(showActive(&dialog));
+            dialog.PerformCheckBox->setChecked(true);
+            typeInto(dialog.StartEdit, "140");
+            typeInto(dialog.EndEdit, "160");
+            typeInto(dialog.StepEdit, "0.5");
+            WhenModal<TIncrementalOutputDlg> outputs([](TIncrementalOutputDlg* options) {
+                for (int i : {2, 6, 7})
+                    options->OutputCheckBoxes[static_cast<std::size_t>(i - 1)]->setChecked(false);
+                for (int i : {4, 5, 8, 9, 10})
+                    options->OutputCheckBoxes[static_cast<std::size_t>(i - 1)]->setChecked(true);
+                options->OKBtn->click();
+            });
+            dialog.OutputOptionsBtn->click();
+            dialog.OKBtn->click();
+        }
+        QVERIFY(dialogs.warnings.isEmpty());
+        QVERIFY(recordOf(filled) == recordOf(parametric));
+
+        TParametres expected = parametric;
+        MonteCarloOptions options;
+        options.threads = 1;
+        runAnalysis(filled, {}, options);
+        runAnalysis(expected, {}, options);
+        QVERIFY(filled.monteCarloMean == expected.monteCarloMean);
+        QVERIFY(filled.monteCarloFailureProbability == expected.monteCarloFailureProbability);
+        QCOMPARE(filled.incrementalStepCount, 41);
+        QVERIFY(filled.incrementalResult.outputValues == expected.incrementalResult.outputValues);
     }
 
     void documentCommandOpensTheDialog()

@@ -164,6 +164,21 @@ class SeismicDialogsTest : public QObject {
         QVERIFY(!model.hasFlag(sfAnalysed));
     }
 
+    void enterGoesDownTheGroupThenToOk()
+    {
+        TParametres model = metricExample();
+        TPseudoDynamicDlg dialog(model);
+        QVERIFY(showActive(&dialog));
+        const QList<QPair<QWidget*, QWidget*>> moves{{dialog.HPSAEdit, dialog.HSGAEdit},
+                                                     {dialog.HSSAEdit, dialog.OKBtn}};
+        for (const auto& [from, to] : moves) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Return);
+            QVERIFY2(to->hasFocus(), qPrintable(from->objectName()));
+        }
+        QVERIFY(dialog.isVisible());
+    }
+
     void unitsFollowTheUnitSystem()
     {
         TParametres model = metricExample();
