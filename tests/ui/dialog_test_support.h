@@ -20,7 +20,10 @@
 #include <memory>
 
 // Runs `act` once on the dialog of type Dialog as soon as it is the active modal window, while
-// this object lives; `caption` keeps the caption the dialog showed.
+// this object lives; `caption` keeps the caption the dialog showed. The dialog is made the
+// active window first, so that focus moves as it does for a user; a dialog that `act` left
+// open (a failed check returns early) is rejected, so that the test fails instead of waiting
+// for ever on a modal dialog.
 template <typename Dialog> class WhenModal {
   public:
     explicit WhenModal(std::function<void(Dialog*)> act) : act_(std::move(act))
@@ -29,7 +32,13 @@ template <typename Dialog> class WhenModal {
             if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
                 timer_.stop();
                 caption = dialog->windowTitle();
+                dialog->activateWindow();
+                if (!QTest::qWaitForWindowActive(dialog))
+                    qWarning("The dialog \"%s\" did not become the active window",
+                             qPrintable(caption));
                 act_(dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
             }
         });
         timer_.start(20);
