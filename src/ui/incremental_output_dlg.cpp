@@ -4,6 +4,7 @@
 #include "ui/focus_order.h"
 #include "ui/incremental_dlg.h"
 #include "ui/input_dialog_support.h"
+#include "ui/output_check_boxes.h"
 #include "ui/save_file_field.h"
 #include "ui/user_dialogs.h"
 
@@ -20,14 +21,7 @@ TIncrementalOutputDlg::TIncrementalOutputDlg(TIncrementalOutputOptions& options,
     : QDialog(parent), options_(options), dialogs_(dialogs)
 {
     setWindowTitle("Incremental Load Analysis - Output Options");
-    auto* outputs = new QGroupBox("Outputs:");
-    auto* outputsLayout = new QVBoxLayout(outputs);
-    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i) {
-        OutputCheckBoxes[i] = new QCheckBox(parametricOutputCaptions[i]);
-        OutputCheckBoxes[i]->setObjectName(QString("Output%1CheckBox").arg(i + 1));
-        OutputCheckBoxes[i]->setChecked(options.outputSelected[i]);
-        outputsLayout->addWidget(OutputCheckBoxes[i]);
-    }
+    QGroupBox* outputs = outputCheckBoxes(OutputCheckBoxes, options.outputSelected);
     SaveFileField = new TSaveFileField("Save Analysis in File:", "SaveFile", dialogs);
     SaveFileField->setValue(options.saveToFile, QString::fromStdString(options.fileName));
 
@@ -45,8 +39,7 @@ TIncrementalOutputDlg::TIncrementalOutputDlg(TIncrementalOutputOptions& options,
 void TIncrementalOutputDlg::OKBtnClick()
 {
     TIncrementalOutputOptions shown;
-    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i)
-        shown.outputSelected[i] = OutputCheckBoxes[i]->isChecked();
+    shown.outputSelected = tickedOutputs(OutputCheckBoxes);
     shown.saveToFile = SaveFileField->save();
     shown.fileName = SaveFileField->fileName().toStdString();
     if (const std::string problem = incrementalOutputOptionsProblem(shown); !problem.empty()) {

@@ -3,6 +3,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/focus_order.h"
 #include "ui/input_dialog_support.h"
+#include "ui/output_check_boxes.h"
 #include "ui/parametric_choice_rules.h"
 #include "ui/probabilistic_dlg.h"
 #include "ui/save_file_field.h"
@@ -26,14 +27,7 @@ TProbabilisticOutputDlg::TProbabilisticOutputDlg(TMonteCarloOutputOptions& optio
     : QDialog(parent), options_(options), model_(model), dialogs_(dialogs)
 {
     setWindowTitle("Probabilistic Analyses - Output Options");
-    auto* outputs = new QGroupBox("Outputs:");
-    auto* outputsLayout = new QVBoxLayout(outputs);
-    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i) {
-        OutputCheckBoxes[i] = new QCheckBox(parametricOutputCaptions[i]);
-        OutputCheckBoxes[i]->setObjectName(QString("Output%1CheckBox").arg(i + 1));
-        OutputCheckBoxes[i]->setChecked(options.outputSelected[i]);
-        outputsLayout->addWidget(OutputCheckBoxes[i]);
-    }
+    QGroupBox* outputs = outputCheckBoxes(OutputCheckBoxes, options.outputSelected);
 
     JointComboBox = new QComboBox;
     JointComboBox->setObjectName("JointComboBox");
@@ -81,8 +75,7 @@ TProbabilisticOutputDlg::TProbabilisticOutputDlg(TMonteCarloOutputOptions& optio
 void TProbabilisticOutputDlg::OKBtnClick()
 {
     TMonteCarloOutputOptions shown;
-    for (std::size_t i = 0; i < OutputCheckBoxes.size(); ++i)
-        shown.outputSelected[i] = OutputCheckBoxes[i]->isChecked();
+    shown.outputSelected = tickedOutputs(OutputCheckBoxes);
     shown.joint = jointOfChoice(model_, JointComboBox->currentIndex());
     shown.intervalCount = IntervalSpinBox->value();
     for (std::size_t f = 0; f < SaveFileFields.size(); ++f) {
