@@ -50,6 +50,13 @@ template <typename Dialog> class WhenModal {
     QTimer timer_;
 };
 
+// Whether `widget` has the focus of its window: where Enter or Tab moved it, whether or not the
+// window is the active one at that moment (under load, a dialog may lose activation briefly).
+inline bool focusedInItsWindow(const QWidget* widget)
+{
+    return widget->window()->focusWidget() == widget;
+}
+
 // A main window, its settings in a folder of its own and its boxes answered by `dialogs`, with
 // one new document whose model `prepare` changed as a confirmed dialog does.
 class DocumentWithModel {

@@ -135,7 +135,7 @@ class DimensionDlgTest : public QObject {
         typeInto(box, typed);
         QCOMPARE(dialogs.warnings, QStringList{warning});
         QCOMPARE(box->value(), kept);
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY(focusedInItsWindow(box));
     }
 
     void changingADefinedSectionAsksFirst()

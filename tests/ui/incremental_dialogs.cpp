@@ -132,7 +132,7 @@ class IncrementalDialogsTest : public QObject {
         dialog.OKBtn->click();
         QCOMPARE(dialogs.warnings, (QStringList{invalidValues, "Increment is zero"}));
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.StartEdit->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.StartEdit));
         QVERIFY(recordOf(model) == recordOf(before));
 
         dialog.findChild<QPushButton*>("CancelBtn")->click();

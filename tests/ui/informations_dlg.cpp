@@ -110,17 +110,17 @@ class InformationsDlgTest : public QObject {
                                        dialog.EditOwner,    dialog.EditLocation,
                                        dialog.EditEngineer, dialog.EditAnalyst,
                                        dialog.MemoComments, dialog.OKBtn};
-        QVERIFY(dialog.EditTitle->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.EditTitle));
         for (qsizetype i = 1; i < chain.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QVERIFY2(chain[i]->hasFocus(), qPrintable(chain[i]->objectName()));
+            QVERIFY2(focusedInItsWindow(chain[i]), qPrintable(chain[i]->objectName()));
         }
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.MemoComments->toPlainText(), QString("Before the upgrade"));
         // The date is reached with Tab.
         dialog.EditLocation->setFocus();
         QTest::keyClick(dialog.EditLocation, Qt::Key_Tab);
-        QVERIFY(dialog.DateProject->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.DateProject));
     }
 
     void textsTakeNoCharacterBeyondTheirWidth()

@@ -81,7 +81,7 @@ class JointDlgTest : public QObject {
         QTest::mouseClick(dlg->ButtonMultiple, Qt::LeftButton);
         QCOMPARE(rows(), (QStringList{"   40.000   Weak", "   30.000   Weak", "   20.000   Weak",
                                       "   10.000   Weak"}));
-        QTRY_VERIFY(dlg->EditStart->hasFocus());
+        QTRY_VERIFY(focusedInItsWindow(dlg->EditStart));
 
         typeInto(dlg->EditElevation, "25.5");
         typeInto(dlg->EditAngleSingle, "-120"); // beyond -89.999
@@ -143,7 +143,7 @@ class JointDlgTest : public QObject {
         }
         typeInto(dlg->EditElevation, "12");
         dlg->ComboMaterialSingle->setFocus();
-        QTRY_VERIFY(dlg->ComboMaterialSingle->hasFocus());
+        QTRY_VERIFY(focusedInItsWindow(dlg->ComboMaterialSingle));
         QTest::keyClick(dlg->ComboMaterialSingle, Qt::Key_Return);
         QCOMPARE(rows(), QStringList{"   12.000   Lift"});
     }

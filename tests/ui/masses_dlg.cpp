@@ -60,7 +60,7 @@ std::function<void(TAddMassDlg*)> typing(const QString& x, const QString& elevat
         retype(dialog->EditElevation, elevation);
         retype(dialog->EditHorizontalMass, h);
         retype(dialog->EditVerticalMass, v);
-        QVERIFY(dialog->OKBtn->hasFocus()); // Enter went down the four boxes to OK
+        QVERIFY(focusedInItsWindow(dialog->OKBtn)); // Enter went down the four boxes to OK
         dialog->OKBtn->click();
     };
 }
@@ -184,7 +184,7 @@ class MassesDlgTest : public QObject {
         dialog.OKBtn->click();
         QCOMPARE(dialogs.warnings, QStringList{"The vertical mass cannot be negative."});
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.EditVerticalMass->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.EditVerticalMass));
         QCOMPARE(dialog.mass().verticalMass, 0.0);
 
         retype(dialog.EditVerticalMass, "1000");

@@ -57,7 +57,7 @@ void fillRow(TProbabilisticDlg& dialog, int k, int parameter, int distribution, 
     auto& row = dialog.Rows[static_cast<std::size_t>(k - 1)];
     if (!row.CheckBox->isChecked())
         row.CheckBox->click();
-    QVERIFY(row.MeanEdit->hasFocus());
+    QVERIFY(focusedInItsWindow(row.MeanEdit));
     row.ParameterComboBox->setCurrentIndex(parameter);
     row.DistributionComboBox->setCurrentIndex(distribution);
     typeInto(row.MeanEdit, QString::number(mean));
@@ -120,7 +120,7 @@ class ProbabilisticDialogsTest : public QObject {
         dialog.OKBtn->click();
         QCOMPARE(dialogs.warnings, QStringList{illegalValues});
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.Rows[2].MeanEdit->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.Rows[2].MeanEdit));
         QVERIFY(recordOf(model) == recordOf(before));
 
         dialog.findChild<QPushButton*>("CancelBtn")->click();
@@ -197,7 +197,7 @@ class ProbabilisticDialogsTest : public QObject {
         dialog.SaveFileFields[3]->FileNameEdit->clear();
         dialog.OKBtn->click();
         QCOMPARE(dialogs.warnings.size(), 1);
-        QVERIFY(dialog.SaveFileFields[3]->FileNameEdit->hasFocus());
+        QVERIFY(focusedInItsWindow(dialog.SaveFileFields[3]->FileNameEdit));
         QVERIFY(!options.saveFlags[3]);
     }
 

@@ -174,7 +174,7 @@ class SeismicDialogsTest : public QObject {
         for (const auto& [from, to] : moves) {
             from->setFocus();
             QTest::keyClick(from, Qt::Key_Return);
-            QVERIFY2(to->hasFocus(), qPrintable(from->objectName()));
+            QVERIFY2(focusedInItsWindow(to), qPrintable(from->objectName()));
         }
         QVERIFY(dialog.isVisible());
     }
