@@ -15,7 +15,10 @@
 #include "ui/joint_material_dlg.h"
 #include "ui/masses_dlg.h"
 #include "ui/material_fields.h"
+#include "ui/pseudo_dynamic_dlg.h"
+#include "ui/pseudo_static_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <string>
@@ -152,6 +156,69 @@ void typeMasses(TMDIChild* document, const TParametres& example)
     document->MassesItem->trigger();
 }
 
+// The choice of `group` whose id is `id`.
+void choose(QButtonGroup* group, int id)
+{
+    QAbstractButton* button = group->button(id);
+    QVERIFY2(button, qPrintable(QString("no choice %1").arg(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The period and the depth limit are typed while their boxes are enabled, then the example's
+// choices are made.
+void typePseudoStatic(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TPseudoStaticDlg> answer([&](TPseudoStaticDlg* dlg) {
+        typeInto(dlg->ReturnPeriodEdit, text(example.earthquakeReturnPeriod));
+        typeInto(dlg->HPGAEdit, text(example.peakHorizontalAcceleration));
+        typeInto(dlg->VPGAEdit, text(example.peakVerticalAcceleration));
+        typeInto(dlg->HSAEdit, text(example.sustainedHorizontalAcceleration));
+        typeInto(dlg->VSAEdit, text(example.sustainedVerticalAcceleration));
+        dlg->PageControl->setCurrentIndex(1);
+        dlg->CompressibilityCheckBox->setChecked(true);
+        typeInto(dlg->AccelerogramPeriodEdit, text(example.accelerogramPeriod));
+        dlg->CompressibilityCheckBox->setChecked(example.waterCompressibility);
+        choose(dlg->FaceCorrectionGroup, example.inclinedFaceCorrection);
+        QTest::mouseClick(dlg->DepthLimitRadio, Qt::LeftButton);
+        typeInto(dlg->DepthLimitEdit, text(example.westergaardDepthLimit));
+        if (!example.westergaardDepthLimited)
+            QTest::mouseClick(dlg->NoDepthLimitRadio, Qt::LeftButton);
+        dlg->PageControl->setCurrentIndex(2);
+        dlg->HydrostaticCheckBox->setChecked(example.verticalAccelerationOnHydrostatic);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->PseudoStaticItem->trigger();
+}
+
+void typePseudoDynamic(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TPseudoDynamicDlg> answer([&](TPseudoDynamicDlg* dlg) {
+        typeInto(dlg->ReturnPeriodEdit, text(example.earthquakeReturnPeriod));
+        typeInto(dlg->HPGAEdit, text(example.peakHorizontalAcceleration));
+        typeInto(dlg->VPGAEdit, text(example.peakVerticalAcceleration));
+        typeInto(dlg->HPSAEdit, text(example.peakSpectralAcceleration));
+        typeInto(dlg->HSGAEdit, text(example.sustainedHorizontalAcceleration));
+        typeInto(dlg->VSGAEdit, text(example.sustainedVerticalAcceleration));
+        typeInto(dlg->HSSAEdit, text(example.sustainedSpectralAcceleration));
+        dlg->PageControl->setCurrentIndex(1);
+        dlg->DivisionsSpinBox->setValue(example.damDivisionCount);
+        typeInto(dlg->ConcreteModulusEdit, text(example.concreteModulus));
+        typeInto(dlg->DampingEdit, text(example.damDamping));
+        dlg->PageControl->setCurrentIndex(2);
+        typeInto(dlg->WaveReflectionEdit, text(example.waveReflectionCoefficient));
+        typeInto(dlg->WaveVelocityEdit, text(example.waterWaveVelocity));
+        dlg->HydrostaticCheckBox->setChecked(example.verticalAccelerationOnHydrostatic);
+        choose(dlg->FaceCorrectionGroup, example.pseudoDynamicCorrection);
+        dlg->PageControl->setCurrentIndex(3);
+        typeInto(dlg->FoundationModulusEdit, text(example.foundationModulus));
+        choose(dlg->FoundationDampingGroup, example.foundationDampingPercent);
+        dlg->PageControl->setCurrentIndex(4);
+        choose(dlg->ModalCombinationGroup, example.modalCombination);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->PseudoDynamicItem->trigger();
+}
+
 // Fields of the model file that no dialog sets, with the reason, left out of the comparison.
 struct LeftOut {
     const char* path; // JSON pointer into modelToJson
@@ -163,6 +230,21 @@ const LeftOut leftOut[] = {
     {"/versionMinor", "the version of the program that wrote the file"},
     {"/versionRelease", "the version of the program that wrote the file"},
     {"/versionBuild", "the version of the program that wrote the file"},
+    {"/fundamentalPeriod", "the read-out of the pseudo-dynamic dialog, which the example file "
+                           "holds as never evaluated and the analysis evaluates afresh"},
+    {"/periodWithInteraction", "the read-out of the pseudo-dynamic dialog, which the example file "
+                               "holds as never evaluated and the analysis evaluates afresh"},
+    {"/reservoirPeriodRatio", "the read-out of the pseudo-dynamic dialog, which the example file "
+                              "holds as never evaluated and the analysis evaluates afresh"},
+    {"/reservoirAddedDamping", "the read-out of the pseudo-dynamic dialog, which the example file "
+                               "holds as never evaluated and the analysis evaluates afresh"},
+    {"/foundationPeriodRatio", "the read-out of the pseudo-dynamic dialog, which the example file "
+                               "holds as never evaluated and the analysis evaluates afresh"},
+    {"/foundationAddedDamping", "the read-out of the pseudo-dynamic dialog, which the example file "
+                                "holds as never evaluated and the analysis evaluates afresh"},
+    {"/dampingWithInteraction", "the read-out of the pseudo-dynamic dialog, which the example file "
+                                "holds as never evaluated and the analysis evaluates afresh"},
+    {"/reservoirDepth", "the reservoir dialog is not there yet"},
     {"/forceCount", "the applied forces dialog is not there yet"},
     {"/forces", "the applied forces dialog is not there yet"},
     {"/stateFlags/appliedForces", "the applied forces dialog is not there yet"},
@@ -172,21 +254,6 @@ const LeftOut leftOut[] = {
     {"/drainAboveGallery", "the uplift and drainage dialog is not there yet"},
     {"/highestDrainedElevation", "the uplift and drainage dialog is not there yet"},
     {"/stateFlags/drains", "the uplift and drainage dialog is not there yet"},
-    {"/peakHorizontalAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/peakVerticalAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/peakSpectralAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/sustainedHorizontalAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/sustainedVerticalAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/sustainedSpectralAcceleration", "the pseudo-static dialog is not there yet"},
-    {"/pseudoStaticDefined", "the pseudo-static dialog is not there yet"},
-    {"/stateFlags/pseudoStatic", "the pseudo-static dialog is not there yet"},
-    {"/damHeight", "the pseudo-dynamic dialog is not there yet"},
-    {"/reservoirDepth", "the pseudo-dynamic dialog is not there yet"},
-    {"/waveReflectionCoefficient", "the pseudo-dynamic dialog is not there yet"},
-    {"/concreteModulus", "the pseudo-dynamic dialog is not there yet"},
-    {"/foundationModulus", "the pseudo-dynamic dialog is not there yet"},
-    {"/pseudoDynamicDefined", "the pseudo-dynamic dialog is not there yet"},
-    {"/stateFlags/pseudoDynamic", "the pseudo-dynamic dialog is not there yet"},
     {"/seismic2PseudoDynamic", "the load combinations dialog is not there yet"},
     {"/stateFlags/combinations", "the load combinations dialog is not there yet"},
     {"/stateFlags/crackingOptions", "the cracking options dialog is not there yet"},
@@ -278,9 +345,8 @@ bool nothingIgnored(const std::string&)
 nlohmann::ordered_json analysed(TParametres model)
 {
     std::vector<std::string> entries;
-    runDeterministicAnalysis(model, [&](AnalysisSection, const std::string& entry) {
-        entries.push_back(entry);
-    });
+    runDeterministicAnalysis(
+        model, [&](AnalysisSection, const std::string& entry) { entries.push_back(entry); });
     return analysisResultsToJson(model, entries);
 }
 
@@ -311,15 +377,17 @@ class ModelFromNewTest : public QObject {
         typeMaterials(document, example);
         typeJoints(document, example);
         typeMasses(document, example);
+        typePseudoStatic(document, example);
+        typePseudoDynamic(document, example);
         QVERIFY2(fresh.dialogs.warnings.isEmpty(), qPrintable(fresh.dialogs.warnings.join('\n')));
 
         const TParametres& rebuilt = document->model();
-        const QStringList fields =
-            differences(comparable(rebuilt), comparable(example), isLeftOut);
+        const QStringList fields = differences(comparable(rebuilt), comparable(example), isLeftOut);
         QVERIFY2(noneOf(fields, "field that differs"),
                  qPrintable("fields that differ: " + fields.join("; ")));
 
-        const QStringList results = differences(analysed(rebuilt), analysed(reachable(example, rebuilt)), nothingIgnored);
+        const QStringList results =
+            differences(analysed(rebuilt), analysed(reachable(example, rebuilt)), nothingIgnored);
         QVERIFY2(noneOf(results, "result that differs"),
                  qPrintable("results that differ: " + results.join("; ")));
     }
