@@ -10,11 +10,15 @@
 #include "ui/add_mass_dlg.h"
 #include "ui/add_material_dlg.h"
 #include "ui/dimension_dlg.h"
+#include "ui/incremental_dlg.h"
+#include "ui/incremental_output_dlg.h"
 #include "ui/informations_dlg.h"
 #include "ui/joint_dlg.h"
 #include "ui/joint_material_dlg.h"
 #include "ui/masses_dlg.h"
 #include "ui/material_fields.h"
+#include "ui/probabilistic_dlg.h"
+#include "ui/probabilistic_output_dlg.h"
 #include "ui/pseudo_dynamic_dlg.h"
 #include "ui/pseudo_static_dlg.h"
 
@@ -219,6 +223,67 @@ void typePseudoDynamic(TMDIChild* document, const TParametres& example)
     document->PseudoDynamicItem->trigger();
 }
 
+// The item of `list` that stands for `data`.
+void choose(QComboBox* list, int data)
+{
+    const int item = list->findData(data);
+    QVERIFY2(item >= 0, qPrintable(list->objectName() + QString(" offers no %1").arg(data)));
+    list->setCurrentIndex(item);
+}
+
+// The item of a list of joints that stands for `joint`, the base joint last.
+void chooseJoint(QComboBox* joints, int joint)
+{
+    joints->setCurrentIndex(joint == 0 ? joints->count() - 1 : joint - 1);
+}
+
+template <std::size_t N>
+void tick(const std::array<QCheckBox*, N>& boxes, const std::array<bool, N>& selected)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        boxes[i]->setChecked(selected[i]);
+}
+
+void typeMonteCarlo(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TProbabilisticDlg> answer([&](TProbabilisticDlg* dlg) {
+        dlg->SimulationSpinBox->setValue(example.simulationCount);
+        choose(dlg->CombinationComboBox, example.probabilisticCombination);
+        WhenModal<TProbabilisticOutputDlg> options([&](TProbabilisticOutputDlg* output) {
+            tick(output->OutputCheckBoxes, example.monteCarloOutputSelected);
+            chooseJoint(output->JointComboBox, example.probabilisticJoint);
+            output->IntervalSpinBox->setValue(example.pdfIntervalCount);
+            QTest::mouseClick(output->OKBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg->OutputOptionsBtn, Qt::LeftButton);
+        dlg->PerformCheckBox->setChecked(example.probabilisticAnalysisEnabled);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->MonteCarloItem->trigger();
+}
+
+void typeIncremental(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TIncrementalDlg> answer([&](TIncrementalDlg* dlg) {
+        dlg->PerformCheckBox->setChecked(true);
+        choose(dlg->CombinationComboBox, example.incrementalCombination);
+        choose(dlg->LoadingComboBox, example.incrementalLoading);
+        const int q = example.incrementalLoading - 1;
+        typeInto(dlg->StartEdit, text(example.incrementalStart[q]));
+        typeInto(dlg->EndEdit, text(example.incrementalEnd[q]));
+        typeInto(dlg->StepEdit, text(example.incrementalStep[q]));
+        chooseJoint(dlg->JointComboBox, example.incrementalJoint);
+        WhenModal<TIncrementalOutputDlg> options([&](TIncrementalOutputDlg* output) {
+            tick(output->OutputCheckBoxes, example.incrementalOutputSelected);
+            QTest::mouseClick(output->OKBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg->OutputOptionsBtn, Qt::LeftButton);
+        dlg->PerformCheckBox->setChecked(example.incrementalAnalysisEnabled);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->IncrementalItem->trigger();
+}
+
 // Fields of the model file that no dialog sets, with the reason, left out of the comparison.
 struct LeftOut {
     const char* path; // JSON pointer into modelToJson
@@ -379,6 +444,8 @@ class ModelFromNewTest : public QObject {
         typeMasses(document, example);
         typePseudoStatic(document, example);
         typePseudoDynamic(document, example);
+        typeMonteCarlo(document, example);
+        typeIncremental(document, example);
         QVERIFY2(fresh.dialogs.warnings.isEmpty(), qPrintable(fresh.dialogs.warnings.join('\n')));
 
         const TParametres& rebuilt = document->model();
