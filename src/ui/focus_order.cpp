@@ -1,5 +1,6 @@
 #include "ui/focus_order.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,27 +10,34 @@ namespace kelvo::ui {
 
 namespace {
 
+// Enter gives the focus to `to`, or, without one, does what Tab does in the widget.
 class TEnterMovesFocus : public QObject {
   public:
-    TEnterMovesFocus(QWidget* from, QWidget* to) : QObject(from), to_(to)
+    TEnterMovesFocus(QWidget* from, QWidget* to) : QObject(from), to_(to), hasTarget_(to)
     {
         from->installEventFilter(this);
     }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !to_)
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        to_->setFocus(Qt::TabFocusReason);
+        if (!hasTarget_) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+        } else if (to_) {
+            to_->setFocus(Qt::TabFocusReason);
+        }
         return true;
     }
 
   private:
     QPointer<QWidget> to_;
+    bool hasTarget_;
 };
 
 } // namespace
@@ -44,6 +52,12 @@ void setEnterChain(const QList<QWidget*>& widgets)
 {
     for (qsizetype i = 0; i + 1 < widgets.size(); ++i)
         new TEnterMovesFocus(widgets[i], widgets[i + 1]);
+}
+
+void setEnterAsTab(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets)
+        new TEnterMovesFocus(widget, nullptr);
 }
 
 } // namespace kelvo::ui

@@ -15,4 +15,7 @@ void setTabChain(const QList<QWidget*>& widgets);
 // Enter (or the keypad's Enter) in each of `widgets` but the last gives the focus to the next.
 void setEnterChain(const QList<QWidget*>& widgets);
 
+// Enter in each of `widgets` moves the focus on as Tab does there.
+void setEnterAsTab(const QList<QWidget*>& widgets);
+
 } // namespace kelvo::ui

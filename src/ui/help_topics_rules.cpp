@@ -24,6 +24,7 @@ constexpr std::array contextPages{
     THelpTopic{helpContextProbabilisticOutput, "help/probabilistic-output.md"},
     THelpTopic{helpContextIncremental, "help/incremental.md"},
     THelpTopic{helpContextIncrementalOutput, "help/incremental-output.md"},
+    THelpTopic{helpContextCracks, "help/pre-cracked-joints.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

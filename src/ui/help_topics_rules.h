@@ -25,6 +25,7 @@ constexpr int helpContextProbabilistic = 730;
 constexpr int helpContextProbabilisticOutput = 735;
 constexpr int helpContextIncremental = 740;
 constexpr int helpContextIncrementalOutput = 745;
+constexpr int helpContextCracks = 820;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

@@ -4,6 +4,7 @@
 
 #include "ui/mdi_child.h"
 
+#include "ui/cracks_dlg.h"
 #include "ui/dimension_dlg.h"
 #include "ui/excel_export.h"
 #include "ui/graph_increment_load.h"
@@ -101,7 +102,9 @@ void TMDIChild::LiftJointsItemClick()
 
 void TMDIChild::PreCrackedJointsItemClick()
 {
-    editModel(dialogNotAvailableYet("pre-cracked lift joints"));
+    editModel([this](TParametres& model) {
+        return TCracksDlg(model, mainForm_.dialogs(), this).exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::ReservoirItemClick()

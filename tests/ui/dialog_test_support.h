@@ -19,6 +19,17 @@
 #include <functional>
 #include <memory>
 
+// Types `text` over the value of a numeric box and leaves it with `leaveWith`.
+inline void retype(kelvo::ui::TNumericEdit* edit, const QString& text,
+                   Qt::Key leaveWith = Qt::Key_Tab)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, leaveWith);
+}
+
 // Runs `act` once on the dialog of type Dialog as soon as it is the active modal window, while
 // this object lives; `caption` keeps the caption the dialog showed. The dialog is made the
 // active window first, so that focus moves as it does for a user; a dialog that `act` left

@@ -34,15 +34,6 @@ TParametres modelWithMasses(std::initializer_list<TConcentratedMass> masses)
     return m;
 }
 
-void retype(TNumericEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 QStringList rows(const QListWidget* list)
 {
     QStringList texts;
@@ -56,10 +47,10 @@ std::function<void(TAddMassDlg*)> typing(const QString& x, const QString& elevat
                                          const QString& h, const QString& v)
 {
     return [=](TAddMassDlg* dialog) {
-        retype(dialog->EditX, x);
-        retype(dialog->EditElevation, elevation);
-        retype(dialog->EditHorizontalMass, h);
-        retype(dialog->EditVerticalMass, v);
+        retype(dialog->EditX, x, Qt::Key_Return);
+        retype(dialog->EditElevation, elevation, Qt::Key_Return);
+        retype(dialog->EditHorizontalMass, h, Qt::Key_Return);
+        retype(dialog->EditVerticalMass, v, Qt::Key_Return);
         QVERIFY(focusedInItsWindow(dialog->OKBtn)); // Enter went down the four boxes to OK
         dialog->OKBtn->click();
     };
@@ -179,15 +170,15 @@ class MassesDlgTest : public QObject {
         TAddMassDlg dialog(false, {}, dialogs);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        retype(dialog.EditHorizontalMass, "500");
-        retype(dialog.EditVerticalMass, "-1000");
+        retype(dialog.EditHorizontalMass, "500", Qt::Key_Return);
+        retype(dialog.EditVerticalMass, "-1000", Qt::Key_Return);
         dialog.OKBtn->click();
         QCOMPARE(dialogs.warnings, QStringList{"The vertical mass cannot be negative."});
         QVERIFY(dialog.isVisible());
         QVERIFY(focusedInItsWindow(dialog.EditVerticalMass));
         QCOMPARE(dialog.mass().verticalMass, 0.0);
 
-        retype(dialog.EditVerticalMass, "1000");
+        retype(dialog.EditVerticalMass, "1000", Qt::Key_Return);
         dialog.OKBtn->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.mass().horizontalMass, 500.0);
