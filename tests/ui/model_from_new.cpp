@@ -9,6 +9,7 @@
 #include "output/results_json.h"
 #include "ui/add_mass_dlg.h"
 #include "ui/add_material_dlg.h"
+#include "ui/cracks_dlg.h"
 #include "ui/dimension_dlg.h"
 #include "ui/incremental_dlg.h"
 #include "ui/incremental_output_dlg.h"
@@ -27,12 +28,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,22 @@ void typeMasses(TMDIChild* document, const TParametres& example)
         QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
     });
     document->MassesItem->trigger();
+}
+
+// No joint of the example is pre-cracked: every joint is selected and given no crack at once.
+void typePreCracks(TMDIChild* document, const TParametres& example)
+{
+    for (const auto* cracks : {&example.preCracks.up, &example.preCracks.down})
+        QVERIFY(std::ranges::all_of(*cracks, [](double crack) { return crack == 0; }));
+    WhenModal<TCracksDlg> answer([&](TCracksDlg* dlg) {
+        dlg->ListBox->selectAll();
+        QTest::mouseClick(dlg->RadioScalar, Qt::LeftButton);
+        typeInto(dlg->EditUpstreamLength, "0");
+        typeInto(dlg->EditDownstreamLength, "0");
+        QTest::mouseClick(dlg->SetButton, Qt::LeftButton);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->PreCrackedJointsItem->trigger();
 }
 
 // The choice of `group` whose id is `id`.
@@ -442,6 +461,7 @@ class ModelFromNewTest : public QObject {
         typeMaterials(document, example);
         typeJoints(document, example);
         typeMasses(document, example);
+        typePreCracks(document, example);
         typePseudoStatic(document, example);
         typePseudoDynamic(document, example);
         typeMonteCarlo(document, example);
