@@ -25,6 +25,9 @@ constexpr std::array contextPages{
     THelpTopic{helpContextIncremental, "help/incremental.md"},
     THelpTopic{helpContextIncrementalOutput, "help/incremental-output.md"},
     THelpTopic{helpContextCracks, "help/pre-cracked-joints.md"},
+    THelpTopic{helpContextReservoir, "help/reservoir-dialog.md"},
+    THelpTopic{helpContextUplift, "help/uplift-dialog.md"},
+    THelpTopic{helpContextPostTension, "help/post-tension-dialog.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

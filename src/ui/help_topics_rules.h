@@ -13,6 +13,9 @@ namespace kelvo::ui {
 constexpr int helpContextMainWindow = 10;
 constexpr int helpContextDocumentWindow = 20;
 constexpr int helpContextAnalysisWindow = 30;
+constexpr int helpContextReservoir = 440;
+constexpr int helpContextUplift = 480;
+constexpr int helpContextPostTension = 460;
 constexpr int helpContextInformations = 500;
 constexpr int helpContextMasses = 610;
 constexpr int helpContextAddMass = 620;

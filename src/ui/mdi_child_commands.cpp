@@ -16,16 +16,32 @@
 #include "ui/joint_material_dlg.h"
 #include "ui/main_form.h"
 #include "ui/masses_dlg.h"
+#include "ui/post_tension_dlg.h"
 #include "ui/probabilistic_dlg.h"
 #include "ui/progress_dlg.h"
 #include "ui/pseudo_dynamic_dlg.h"
 #include "ui/pseudo_static_dlg.h"
 #include "ui/report_preview.h"
+#include "ui/reservoir_dlg.h"
+#include "ui/uplift_dlg.h"
 #include "ui/user_dialogs.h"
 
 #include <QDir>
 
 namespace kelvo::ui {
+
+namespace {
+
+// Runs `dialog`, made on a copy of the document's model; on OK its model becomes `model`.
+template <typename Dialog> bool confirmed(Dialog& dialog, TParametres& model)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    model = dialog.model();
+    return true;
+}
+
+} // namespace
 
 void TMDIChild::notAvailableYet(const QString& feature)
 {
@@ -109,18 +125,28 @@ void TMDIChild::PreCrackedJointsItemClick()
 
 void TMDIChild::ReservoirItemClick()
 {
-    editModel(dialogNotAvailableYet("reservoir, ice, floating debris and silt"));
+    editModel([this](TParametres& model) {
+        TReservoirDlg dialog(model, this);
+        return confirmed(dialog, model);
+    });
 }
 
 void TMDIChild::DrainageItemClick()
 {
-    editModel(dialogNotAvailableYet("drainage system and uplift pressures"),
-              {.clearAnalysed = true});
+    editModel(
+        [this](TParametres& model) {
+            TUpliftDlg dialog(model, mainForm_.dialogs(), this);
+            return confirmed(dialog, model);
+        },
+        {.clearAnalysed = true});
 }
 
 void TMDIChild::PostTensioningItemClick()
 {
-    editModel(dialogNotAvailableYet("post-tensioning cables"));
+    editModel([this](TParametres& model) {
+        TPostTensionDlg dialog(model, mainForm_.dialogs(), this);
+        return confirmed(dialog, model);
+    });
 }
 
 void TMDIChild::AppliedForcesItemClick()

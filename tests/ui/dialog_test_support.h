@@ -1,6 +1,7 @@
 #pragma once
 
-// What the tests of the input dialogs share: answering a modal dialog as soon as it shows, a
+// What the tests of the input dialogs share: showing a dialog, answering a modal dialog as soon
+// as it shows, a
 // main window with one new document whose commands open the dialogs, typing into a numeric box
 // as a user does, showing a dialog as the active window, finding a dialog's widgets by name, and
 // comparing two records field by field.
@@ -12,6 +13,7 @@
 #include "ui/numeric_edit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,13 @@ inline void retype(kelvo::ui::TNumericEdit* edit, const QString& text,
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, leaveWith);
+}
+
+// Shows `dialog` and waits until it has the focus.
+inline void showAndWait(QDialog& dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 // Runs `act` once on the dialog of type Dialog as soon as it is the active modal window, while

@@ -262,7 +262,8 @@ class DocumentWindowTest : public QObject {
             static const QStringList testedOnTheirOwn{
                 "Results menu",     "start analyses",  "general information", "masses",
                 "section geometry", "joint materials", "lift joints",         "pseudo-static",
-                "pseudo-dynamic",   "Monte-Carlo",     "incremental",         "pre-cracked joints"};
+                "pseudo-dynamic",   "Monte-Carlo",     "incremental",         "reservoir",
+                "drainage",         "post-tensioning", "pre-cracked joints"};
             if (testedOnTheirOwn.contains(command.key()) || command.key().startsWith("excel") ||
                 command.key().endsWith(" plots") || command.key().startsWith("report"))
                 continue;

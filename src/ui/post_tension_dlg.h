@@ -1,0 +1,51 @@
+#pragma once
+
+// The dialog "Post-tensioning cables": the vertical cable from the crest and the inclined cable
+// anchored on the downstream face, and whether the horizontal component counts as an active or
+// a passive load, edited on the dialog's own copy of the model.
+
+#include "model/parametres.h"
+#include "ui/input_dialog.h"
+#include "ui/post_tension_dlg_rules.h"
+
+class QRadioButton;
+
+namespace kelvo::ui {
+
+class TNumericEdit;
+class TPostTensionSketch;
+class TUserDialogs;
+
+class TPostTensionDlg : public TInputDialog {
+    Q_OBJECT
+
+  public:
+    TPostTensionDlg(const TParametres& model, TUserDialogs& dialogs, QWidget* parent = nullptr);
+
+    // The dialog's model; after OK, the one the document takes back.
+    const TParametres& model() const { return model_; }
+
+    TNumericEdit* EditTension;
+    TNumericEdit* EditPosition;
+    TNumericEdit* EditTensionP2;
+    TNumericEdit* EditElevation;
+    TNumericEdit* EditAngle;
+    QRadioButton* RadioActive;
+    QRadioButton* RadioPassive;
+    TPostTensionSketch* Image;
+
+  protected:
+    void OKBtnClick() override;
+
+  private:
+    void EditPositionExit();
+    void EditElevationExit();
+    // Shows what leaving a checked box left in it, stores it in `field` and warns of a refusal.
+    void takeCableExit(TNumericEdit* edit, double& field, const TCableExit& exit);
+
+    TParametres model_;
+    TUserDialogs& dialogs_;
+    bool refused_ = false; // a box refused the value it was left with
+};
+
+} // namespace kelvo::ui

@@ -1,0 +1,192 @@
+// The post-tensioning cables dialog filled through its widgets: the checks of the position and
+// the elevation of the cables, the order of the boxes, what OK stores, and its command in the
+// document window.
+
+#include "dialog_test_support.h"
+#include "geometry/section_fixture.h"
+
+#include "ui/post_tension_dlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kelvo;
+using namespace kelvo::ui;
+
+namespace {
+
+// L1 = 40, L2 = 2, L3 = 30, L4 = 8; toe B = 100, top of the toe D = 105, top of the downstream
+// slope F = 140, crest G = 160.
+TParametres section(bool imperial = false)
+{
+    TParametres m = test::modelWithSection({40, 2, 30, 8, 100, 100, 105, 105, 140, 140, 160});
+    m.imperialUnits = imperial;
+    m.postTensionElevation = 130;
+    m.setFlag(sfGeometry);
+    m.setFlag(sfAnalysed);
+    return m;
+}
+
+} // namespace
+
+class PostTensionDlgTest : public QObject {
+    Q_OBJECT
+
+  private:
+    TScriptedDialogs dialogs;
+
+  private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        dialogs = TScriptedDialogs();
+    }
+
+    void unitsAndLoadTypeFollowTheModel_data()
+    {
+        QTest::addColumn<bool>("imperial");
+        QTest::addColumn<bool>("passive");
+        QTest::addColumn<QString>("force");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("metric, active") << false << false << "kN"
+                                        << "m";
+        QTest::newRow("imperial, passive") << true << true << "kips"
+                                           << "ft";
+    }
+
+    void unitsAndLoadTypeFollowTheModel()
+    {
+        QFETCH(bool, imperial);
+        QFETCH(bool, passive);
+        QFETCH(QString, force);
+        QFETCH(QString, length);
+        TParametres m = section(imperial);
+        m.postTensionPassive = passive;
+        TPostTensionDlg dialog(m, dialogs);
+        QStringList labels;
+        for (auto* label : dialog.findChildren<QLabel*>())
+            labels << label->text();
+        QCOMPARE(labels.count(force), 2);
+        QCOMPARE(labels.count(length), 2);
+        QVERIFY(labels.contains("deg"));
+        QCOMPARE(dialog.RadioPassive->isChecked(), passive);
+        QCOMPARE(dialog.RadioActive->isChecked(), !passive);
+    }
+
+    void enterGoesThroughTheBoxesToOk()
+    {
+        TPostTensionDlg dialog(section(), dialogs);
+        showAndWait(dialog);
+        dialog.EditTension->setFocus();
+        for (QWidget* next : std::initializer_list<QWidget*>{
+                 dialog.EditPosition, dialog.EditTensionP2, dialog.EditElevation, dialog.EditAngle,
+                 dialog.OKBtn}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void refusedPositionOrElevationIsReset_data()
+    {
+        const QString outOfCrest = "Cable out of the crest; maximum value =    8.000";
+        const QString notDownstream =
+            "Cable not on downstream side; must be between  100.000 and  160.000";
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("crest width") << "EditPosition"
+                                     << "8" << 8.0 << QStringList();
+        QTest::newRow("beyond the crest") << "EditPosition"
+                                          << "8.5" << 0.0 << QStringList{outOfCrest};
+        QTest::newRow("on the face") << "EditElevation"
+                                     << "120" << 120.0 << QStringList();
+        QTest::newRow("toe") << "EditElevation"
+                             << "100" << 100.0 << QStringList{notDownstream};
+        QTest::newRow("crest") << "EditElevation"
+                               << "160" << 100.0 << QStringList{notDownstream};
+    }
+
+    void refusedPositionOrElevationIsReset()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        QFETCH(QStringList, warnings);
+        TPostTensionDlg dialog(section(), dialogs);
+        showAndWait(dialog);
+        auto* edit = dialog.findChild<TNumericEdit*>(box);
+        typeInto(edit, typed);
+        QCOMPARE(dialogs.warnings, warnings);
+        QCOMPARE(edit->value(), kept);
+    }
+
+    void okWhileARefusedValueIsTypedStaysOpen()
+    {
+        TPostTensionDlg dialog(section(), dialogs);
+        showAndWait(dialog);
+        dialog.EditPosition->setFocus();
+        QTest::keyClicks(dialog.EditPosition, "12");
+        dialog.OKBtn->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialogs.warnings.size(), 1);
+        QCOMPARE(dialog.EditPosition->value(), 0.0);
+    }
+
+    void okStoresTheCablesTheAnchorAndTheFlag()
+    {
+        TPostTensionDlg dialog(section(), dialogs);
+        showAndWait(dialog);
+        typeInto(dialog.EditTension, "1500");
+        typeInto(dialog.EditPosition, "4");
+        typeInto(dialog.EditTensionP2, "800");
+        typeInto(dialog.EditElevation, "102"); // on the vertical toe face
+        typeInto(dialog.EditAngle, "95");      // steeper than the steepest angle
+        QTest::mouseClick(dialog.RadioPassive, Qt::LeftButton);
+        dialog.OKBtn->click();
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const TParametres& m = dialog.model();
+        QCOMPARE(m.postTensionForce, 1500.0);
+        QCOMPARE(m.postTensionPosition, 4.0);
+        QCOMPARE(m.postTensionForce2, 800.0);
+        QCOMPARE(m.postTensionElevation, 102.0);
+        QCOMPARE(m.postTensionAngle, 89.999);
+        QCOMPARE(m.postTensionX, 40.0);
+        QVERIFY(m.postTensionPassive);
+        QVERIFY(m.hasFlag(sfPostTension));
+        QVERIFY(!m.hasFlag(sfAnalysed));
+        QVERIFY(dialogs.warnings.isEmpty());
+    }
+
+    void documentTakesTheModelBackOnlyOnOk()
+    {
+        DocumentWithModel window([](TParametres& m) {
+            m = section();
+            m.postTensionForce = 1000;
+            m.setFlag(sfPostTension);
+        });
+        TMDIChild* document = window.document;
+        const TParametres before = document->model();
+        {
+            WhenModal<TPostTensionDlg> cancel([](TPostTensionDlg* dialog) {
+                typeInto(dialog->EditTension, "0");
+                dialog->CancelBtn->click();
+            });
+            document->PostTensioningItem->trigger();
+        }
+        QCOMPARE(recordOf(document->model()), recordOf(before));
+
+        WhenModal<TPostTensionDlg> confirm([](TPostTensionDlg* dialog) {
+            typeInto(dialog->EditTension, "0");
+            dialog->OKBtn->click();
+        });
+        document->PostTensioningItem->trigger();
+        QCOMPARE(document->model().postTensionForce, 0.0);
+        QVERIFY(!document->model().hasFlag(sfPostTension));
+    }
+};
+
+QTEST_MAIN(PostTensionDlgTest)
+#include "post_tension_dlg.moc"
