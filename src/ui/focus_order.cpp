@@ -40,6 +40,27 @@ class TEnterMovesFocus : public QObject {
     bool hasTarget_;
 };
 
+class TEnterActsAsTab : public QObject {
+  public:
+    explicit TEnterActsAsTab(QWidget* dialog) : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(watched, &tab);
+        return true;
+    }
+};
+
 } // namespace
 
 void setTabChain(const QList<QWidget*>& widgets)
@@ -58,6 +79,11 @@ void setEnterAsTab(const QList<QWidget*>& widgets)
 {
     for (QWidget* widget : widgets)
         new TEnterMovesFocus(widget, nullptr);
+}
+
+void setEnterActsAsTab(QWidget* dialog)
+{
+    new TEnterActsAsTab(dialog);
 }
 
 } // namespace kelvo::ui

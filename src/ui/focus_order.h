@@ -17,5 +17,8 @@ void setEnterChain(const QList<QWidget*>& widgets);
 
 // Enter in each of `widgets` moves the focus on as Tab does there.
 void setEnterAsTab(const QList<QWidget*>& widgets);
+// Enter in any control of `dialog` that does not take it itself (a push button does) moves the
+// focus on as Tab does, instead of pressing the dialog's default button.
+void setEnterActsAsTab(QWidget* dialog);
 
 } // namespace kelvo::ui

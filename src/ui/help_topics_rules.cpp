@@ -28,6 +28,10 @@ constexpr std::array contextPages{
     THelpTopic{helpContextReservoir, "help/reservoir-dialog.md"},
     THelpTopic{helpContextUplift, "help/uplift-dialog.md"},
     THelpTopic{helpContextPostTension, "help/post-tension-dialog.md"},
+    THelpTopic{helpContextCrackingOptions, "help/cracking-options.md"},
+    THelpTopic{helpContextAppliedForces, "help/applied-forces.md"},
+    THelpTopic{helpContextLoadCombinations, "help/load-combinations.md"},
+    THelpTopic{helpContextForceData, "help/force-data.md"},
 };
 
 // A window's "&User manual" button opens the chapter of its page: one line per page.

@@ -29,6 +29,10 @@ constexpr int helpContextProbabilisticOutput = 735;
 constexpr int helpContextIncremental = 740;
 constexpr int helpContextIncrementalOutput = 745;
 constexpr int helpContextCracks = 820;
+constexpr int helpContextCrackingOptions = 470;
+constexpr int helpContextAppliedForces = 490;
+constexpr int helpContextLoadCombinations = 560;
+constexpr int helpContextForceData = 880;
 
 // The first page of the help: the index of the manual and of the help pages.
 constexpr const char* helpIndexPage = "README.md";

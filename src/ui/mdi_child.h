@@ -157,9 +157,6 @@ class TMDIChild : public QWidget {
     void createMenus();
     void createDropDowns();
     void redraw();
-    // A command whose window comes with a later version: says so and changes nothing.
-    void notAvailableYet(const QString& feature);
-    TModelDialog dialogNotAvailableYet(const QString& dialog);
 
     TMainForm& mainForm_;
     TParametres model_;

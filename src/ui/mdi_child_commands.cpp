@@ -1,12 +1,13 @@
 // The commands of the document window. The input commands run their dialog on a copy of the
-// model through editModel; the plot windows read their own copy of it; the windows of the
-// dialogs and reports that are still to come say so when their command is chosen.
+// model through editModel; the plot windows read their own copy of it.
 
 #include "ui/mdi_child.h"
 
+#include "ui/cracking_dlg.h"
 #include "ui/cracks_dlg.h"
 #include "ui/dimension_dlg.h"
 #include "ui/excel_export.h"
+#include "ui/forces_dlg.h"
 #include "ui/graph_increment_load.h"
 #include "ui/graph_statistics.h"
 #include "ui/graphics_dlg.h"
@@ -14,6 +15,7 @@
 #include "ui/informations_dlg.h"
 #include "ui/joint_dlg.h"
 #include "ui/joint_material_dlg.h"
+#include "ui/load_combinations_dlg.h"
 #include "ui/main_form.h"
 #include "ui/masses_dlg.h"
 #include "ui/post_tension_dlg.h"
@@ -42,19 +44,6 @@ template <typename Dialog> bool confirmed(Dialog& dialog, TParametres& model)
 }
 
 } // namespace
-
-void TMDIChild::notAvailableYet(const QString& feature)
-{
-    mainForm_.dialogs().inform(this, feature + " is not available yet in this version of KELVO.");
-}
-
-TModelDialog TMDIChild::dialogNotAvailableYet(const QString& dialog)
-{
-    return [this, dialog](TParametres&) {
-        notAvailableYet("The " + dialog + " dialog");
-        return false;
-    };
-}
 
 void TMDIChild::ScenicItemClick()
 {
@@ -151,7 +140,9 @@ void TMDIChild::PostTensioningItemClick()
 
 void TMDIChild::AppliedForcesItemClick()
 {
-    editModel(dialogNotAvailableYet("applied forces"));
+    editModel([this](TParametres& model) {
+        return TForcesDlg(model, mainForm_.dialogs(), this).exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::PseudoStaticItemClick()
@@ -172,12 +163,18 @@ void TMDIChild::PseudoDynamicItemClick()
 
 void TMDIChild::CrackingOptionsItemClick()
 {
-    editModel(dialogNotAvailableYet("cracking options"));
+    editModel([this](TParametres& model) {
+        return TCrackingOptionsDlg(model, this).exec() == QDialog::Accepted;
+    });
 }
 
 void TMDIChild::LoadCombinationsItemClick()
 {
-    editModel(dialogNotAvailableYet("load combinations"), {.redraw = false});
+    editModel(
+        [this](TParametres& model) {
+            return TLoadCombinationsDlg(model, this).exec() == QDialog::Accepted;
+        },
+        {.redraw = false});
 }
 
 void TMDIChild::MonteCarloItemClick()

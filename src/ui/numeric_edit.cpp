@@ -86,6 +86,12 @@ void TNumericEdit::setRange(double minimum, double maximum)
     setMaximum(maximum);
 }
 
+void TNumericEdit::setLimits(const TNumberLimits& limits)
+{
+    limits_ = limits;
+    updateValidator();
+}
+
 double TNumericEdit::value() const
 {
     if (typing_)

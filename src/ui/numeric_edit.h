@@ -25,6 +25,8 @@ class TNumericEdit : public QLineEdit {
     void setMinimum(double minimum);
     void setMaximum(double maximum);
     void setRange(double minimum, double maximum);
+    // Both limits at once; an empty one no longer limits the box.
+    void setLimits(const TNumberLimits& limits);
 
     // The value shown; while the text is being typed, the value the box keeps when it is left.
     double value() const;

@@ -3,8 +3,8 @@
 // What the tests of the input dialogs share: showing a dialog, answering a modal dialog as soon
 // as it shows, a
 // main window with one new document whose commands open the dialogs, typing into a numeric box
-// as a user does, showing a dialog as the active window, finding a dialog's widgets by name, and
-// comparing two records field by field.
+// and clicking a button as a user does, showing a dialog as the active window, finding a
+// dialog's widgets by name, and comparing two records field by field.
 
 #include "frame_test_support.h"
 
@@ -12,6 +12,7 @@
 #include "ui/main_form.h"
 #include "ui/numeric_edit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
@@ -135,4 +136,12 @@ inline QByteArray recordOf(const kelvo::TParametres& model)
     const std::vector<std::uint8_t> bytes = kelvo::writeModelBytes(model);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
+}
+
+// Clicks the button `name` of `dialog` near its left end, where a check box or a radio button
+// has its indicator.
+inline void click(QWidget* dialog, const char* name)
+{
+    auto* button = child<QAbstractButton>(dialog, name);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }

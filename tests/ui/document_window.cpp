@@ -245,34 +245,14 @@ class DocumentWindowTest : public QObject {
         QVERIFY(!document->isModified());
     }
 
-    void commandsStillToComeSayItAndChangeNothing()
+    void displacementAnalysisSaysItComesSoonAndChangesNothing()
     {
         TMDIChild* document = form->FileNewItemClick();
         document->editModel(confirming([](TParametres& m) {
             for (int bit : {sfGeometry, sfMaterials, sfNormalLevel, sfCombinations, sfAnalysed})
                 m.setFlag(bit);
-            m.materialCount = 1;
-            m.probabilisticAnalysisEnabled = m.incrementalAnalysisEnabled = true;
         }));
         const TParametres before = document->model();
-        const QMap<QString, QAction*> commands = commandsOf(document);
-        for (auto command = commands.begin(); command != commands.end(); ++command) {
-            // The analysis window, the spreadsheet, the plot windows, the report previews and
-            // the dialogs already there are tested on their own.
-            static const QStringList testedOnTheirOwn{
-                "Results menu",     "start analyses",  "general information", "masses",
-                "section geometry", "joint materials", "lift joints",         "pseudo-static",
-                "pseudo-dynamic",   "Monte-Carlo",     "incremental",         "reservoir",
-                "drainage",         "post-tensioning", "pre-cracked joints"};
-            if (testedOnTheirOwn.contains(command.key()) || command.key().startsWith("excel") ||
-                command.key().endsWith(" plots") || command.key().startsWith("report"))
-                continue;
-            dialogs.informations.clear();
-            command.value()->trigger();
-            QVERIFY2(dialogs.informations.size() == 1 &&
-                         dialogs.informations.first().contains("not available yet"),
-                     qPrintable(command.key()));
-        }
         dialogs.informations.clear();
         document->DisplacementItem->trigger();
         QCOMPARE(dialogs.informations, QStringList{"This option will be available soon"});
