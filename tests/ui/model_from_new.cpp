@@ -7,26 +7,37 @@
 #include "analysis/analysis_driver.h"
 #include "model/model_json.h"
 #include "output/results_json.h"
+#include "ui/add_force_dlg.h"
 #include "ui/add_mass_dlg.h"
 #include "ui/add_material_dlg.h"
+#include "ui/cracking_dlg.h"
+#include "ui/cracking_dlg_rules.h"
 #include "ui/cracks_dlg.h"
 #include "ui/dimension_dlg.h"
+#include "ui/forces_dlg.h"
 #include "ui/incremental_dlg.h"
 #include "ui/incremental_output_dlg.h"
 #include "ui/informations_dlg.h"
 #include "ui/joint_dlg.h"
 #include "ui/joint_material_dlg.h"
+#include "ui/load_combinations_dlg.h"
+#include "ui/load_combinations_dlg_rules.h"
 #include "ui/masses_dlg.h"
 #include "ui/material_fields.h"
+#include "ui/post_tension_dlg.h"
 #include "ui/probabilistic_dlg.h"
 #include "ui/probabilistic_output_dlg.h"
 #include "ui/pseudo_dynamic_dlg.h"
 #include "ui/pseudo_static_dlg.h"
+#include "ui/reservoir_dlg.h"
+#include "ui/uplift_dlg.h"
+#include "ui/uplift_dlg_rules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,7 +47,9 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kelvo;
@@ -47,6 +60,26 @@ namespace {
 QString text(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+// Types `value` into `edit`. A value with more decimals than the box keeps (a default such as
+// 1/3) is one nobody can type: the box must already show it.
+void enter(TNumericEdit* edit, double value)
+{
+    QVERIFY2(edit, "no such box");
+    const double typeable = QString::number(value, 'f', edit->decimals()).toDouble();
+    if (typeable == value)
+        typeInto(edit, text(value));
+    else
+        QVERIFY2(edit->value() == value,
+                 qPrintable(edit->objectName() + " shows " + text(edit->value()) +
+                            ", which cannot be typed as " + text(value)));
+}
+
+// The box `name` of `dialog`.
+TNumericEdit* box(QWidget* dialog, const QString& name)
+{
+    return child<TNumericEdit>(dialog, qPrintable(name));
 }
 
 void retype(QLineEdit* edit, const std::string& value)
@@ -179,6 +212,108 @@ void typePreCracks(TMDIChild* document, const TParametres& example)
     document->PreCrackedJointsItem->trigger();
 }
 
+void typeReservoir(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TReservoirDlg> answer([&](TReservoirDlg* dlg) {
+        enter(dlg->EditWaterWeight, example.waterUnitWeight);
+        enter(dlg->EditUOres, example.upstreamNormalLevel);
+        enter(dlg->EditDOres, example.downstreamNormalLevel);
+        enter(dlg->EditUFres, example.upstreamFloodLevel);
+        enter(dlg->EditDFres, example.downstreamFloodLevel);
+        dlg->PageControl->setCurrentIndex(1);
+        enter(dlg->EditIce, example.iceLoad);
+        enter(dlg->EditIceThickness, example.iceThickness);
+        dlg->PageControl->setCurrentIndex(2);
+        enter(dlg->EditFDForce, example.floatingDebrisForce);
+        enter(dlg->EditFDElevation, example.floatingDebrisDepth);
+        enter(dlg->EditFDMaxElevation, example.floatingDebrisCutoff);
+        dlg->PageControl->setCurrentIndex(3);
+        enter(dlg->EditSilt, example.siltElevation);
+        enter(dlg->EditSedWeight, example.siltUnitWeight);
+        enter(dlg->EditSiltAngle, example.siltFrictionAngle);
+        const std::array<QRadioButton*, 4> siltTypes{dlg->RadioAsFluid, dlg->RadioAtRest,
+                                                     dlg->RadioPassive, dlg->RadioActive};
+        QTest::mouseClick(siltTypes.at(example.siltPressureType), Qt::LeftButton);
+        dlg->PageControl->setCurrentIndex(4);
+        enter(dlg->EditUpPercentage, example.upstreamOvertoppingFraction * 100);
+        enter(dlg->EditDownPercentage, example.downstreamOvertoppingFraction * 100);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->ReservoirItem->trigger();
+}
+
+// The drain effectiveness box stands for the guidelines other than CDSA, whose alternatives
+// stand in its place.
+void typeUplift(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TUpliftDlg> answer([&](TUpliftDlg* dlg) {
+        dlg->ComboBoxGuideline->setCurrentIndex(guidelineItemOfCode(example.upliftGuideline));
+        QTest::mouseClick(example.drainsPresent ? dlg->RadioYes : dlg->RadioNo, Qt::LeftButton);
+        enter(dlg->EditDrainPosition, example.drainX);
+        enter(dlg->EditGalleryElev, example.galleryElevation);
+        dlg->CheckBoxDrain->setChecked(true);
+        enter(dlg->EditDrainOver, example.highestDrainedElevation);
+        dlg->CheckBoxDrain->setChecked(example.drainAboveGallery);
+        if (dlg->GroupEffectiveness->isVisible()) {
+            QTest::mouseClick(dlg->RadioButton1, Qt::LeftButton);
+            enter(dlg->EditEffectiveness, example.drainEffectivenessValue);
+        }
+        if (dlg->GroupAlternative->isVisible()) {
+            QTest::mouseClick(example.cdsaAlternative == 2 ? dlg->RadioButtonAlt2
+                                                           : dlg->RadioButtonAlt1,
+                              Qt::LeftButton);
+            enter(dlg->EditK1, example.cdsaK1);
+            enter(dlg->EditK2, example.cdsaK2);
+        }
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->DrainageItem->trigger();
+}
+
+// The example has no cable: the tensions are 0, and the anchor elevation of the inclined cable
+// is never visited, as leaving that box with no elevation on the downstream face warns. Each box
+// is clicked into rather than reached with Tab, which would pass through it.
+void typePostTension(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TPostTensionDlg> answer([&](TPostTensionDlg* dlg) {
+        const auto typeAndStay = [](TNumericEdit* edit, double value) {
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, text(value));
+        };
+        typeAndStay(dlg->EditTension, example.postTensionForce);
+        typeAndStay(dlg->EditPosition, example.postTensionPosition);
+        typeAndStay(dlg->EditTensionP2, example.postTensionForce2);
+        typeAndStay(dlg->EditAngle, example.postTensionAngle);
+        QTest::mouseClick(example.postTensionPassive ? dlg->RadioPassive : dlg->RadioActive,
+                          Qt::LeftButton);
+        QVERIFY(dlg->EditElevation->value() == example.postTensionElevation);
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    document->PostTensioningItem->trigger();
+}
+
+// Each force where the user puts it, at its x and elevation.
+void typeForces(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TForcesDlg> answer([&](TForcesDlg* dlg) {
+        for (const TAppliedForce& force : example.forces.items) {
+            WhenModal<TAddForceDlg> add([&](TAddForceDlg* data) {
+                click(data, "RadioUserDefined");
+                enter(data->EditElevation, force.elevation);
+                enter(data->EditPositionX, force.x);
+                enter(data->EditHorForce, force.horizontalForce);
+                enter(data->EditVertForce, force.verticalForce);
+                click(data, "OKBtn");
+            });
+            click(dlg, "ButtonAdd");
+        }
+        click(dlg, "OKBtn");
+    });
+    document->AppliedForcesItem->trigger();
+}
+
 // The choice of `group` whose id is `id`.
 void choose(QButtonGroup* group, int id)
 {
@@ -240,6 +375,135 @@ void typePseudoDynamic(TMDIChild* document, const TParametres& example)
         QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
     });
     document->PseudoDynamicItem->trigger();
+}
+
+// Clicks the button `name` of `dialog` after showing the page `page` of its tabs `tabs`.
+void clickOnPage(QWidget* dialog, const char* tabs, int page, const QString& name)
+{
+    child<QTabWidget>(dialog, tabs)->setCurrentIndex(page);
+    click(dialog, qPrintable(name));
+}
+
+// Each tab of the tensile strengths shows the entries of its first combination.
+void typeCrackingOptions(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TCrackingOptionsDlg> answer([&](TCrackingOptionsDlg* dlg) {
+        click(dlg, example.crackingEnabled ? "RadioCrackingYes" : "RadioCrackingNo");
+        child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(0);
+        const std::array<int, crackingTabCount> firstCombination{0, 1, 2, 6};
+        for (int tab = 0; tab < crackingTabCount; ++tab) {
+            const int c = firstCombination[tab];
+            const QString number = QString::number(tab + 1);
+            for (const auto& [kind, zero, factor] :
+                 {std::tuple{QString("Initiation"), example.zeroTensileInitiation[c],
+                             example.initiationFactors[c]},
+                  std::tuple{QString("Propagation"), example.zeroTensilePropagation[c],
+                             example.propagationFactors[c]}}) {
+                clickOnPage(dlg, "PageControlTensile", tab, "RadioSF" + kind + number);
+                enter(box(dlg, "EditSF" + kind + number), factor);
+                if (zero)
+                    click(dlg, qPrintable("RadioZero" + kind + number));
+            }
+            if (tab == ctSeismic)
+                enter(box(dlg, "EditftMagnification"), example.tensileDynamicFactor);
+        }
+        const auto& uplift = example.crackUpliftOptions;
+        const std::array<const char*, 3> seismic{"RadioSeismicNoUplift", "RadioSeismicUnchanged",
+                                                 "RadioSeismicModified"};
+        clickOnPage(dlg, "PageControl", 1,
+                    uplift[0] == 1 ? "RadioStaticUnchanged" : "RadioStaticModified");
+        click(dlg, seismic.at(uplift[2]));
+        click(dlg, uplift[6] == 1 ? "RadioPostSeismicRestored" : "RadioPostSeismicModified");
+        child<QCheckBox>(dlg, "CheckDSClosedCrack")->setChecked(example.closedCrackRestoresUplift);
+        clickOnPage(dlg, "PageControl", 2,
+                    QString("RadioDrainOption%1").arg(drainOption(example.crackedDrainOption)));
+        const std::array<const char*, 3> accuracy{"RadioCoarse", "RadioMedium", "RadioFine"};
+        clickOnPage(dlg, "PageControl", 3, accuracy.at(example.crackAccuracy));
+        click(dlg, "OKBtn");
+    });
+    document->CrackingOptionsItem->trigger();
+}
+
+// The factor boxes of a family's tab, named by its prefix and a letter or two for the load.
+template <class Combination>
+void typeFactors(QWidget* dlg, const QString& prefix, const Combination& combination)
+{
+    enter(box(dlg, prefix == "Us"   ? "editUsD"
+                   : prefix == "Ps" ? "EditPsd"
+                                    : "Edit" + prefix + "D"),
+          combination.deadLoad);
+    enter(box(dlg, "Edit" + prefix + "Hu"), combination.upstreamWater);
+    enter(box(dlg, "Edit" + prefix + "Hd"), combination.downstreamWater);
+    enter(box(dlg, "Edit" + prefix + "U"), combination.uplift);
+    enter(box(dlg, "Edit" + prefix + "S"), combination.silt);
+    enter(box(dlg, "Edit" + prefix + "P"), combination.postTension);
+    enter(box(dlg, "Edit" + prefix + "F"), combination.appliedForces);
+    if constexpr (requires { combination.ice; })
+        enter(box(dlg, "Edit" + prefix + "I"), combination.ice);
+    if constexpr (requires { combination.horizontalSeismic; }) {
+        enter(box(dlg, "Edit" + prefix + "Qh"), combination.horizontalSeismic);
+        enter(box(dlg, "Edit" + prefix + "Qv"), combination.verticalSeismic);
+    }
+}
+
+void typeSafetyFactors(QWidget* dlg, const QString& prefix, const std::array<double, 6>& factors)
+{
+    const std::array<const char*, 6> suffixes{"PSF", "RSF", "OF", "UF", "TF", "CF"};
+    for (std::size_t k = 0; k < suffixes.size(); ++k)
+        enter(box(dlg, "Edit" + prefix + suffixes[k]), factors[k]);
+}
+
+// The combinations are ticked Usual first, as the others wait for it; each tab is then filled.
+void typeLoadCombinations(TMDIChild* document, const TParametres& example)
+{
+    WhenModal<TLoadCombinationsDlg> answer([&](TLoadCombinationsDlg* dlg) {
+        const std::array<const char*, combinationFamilyCount> ticks{
+            "CheckBoxUsual", "CheckBoxFlood", "CheckBoxSeismic1", "CheckBoxSeismic2",
+            "CheckBoxPostSeismic"};
+        const std::array<bool, combinationFamilyCount> enabled{
+            example.usualCombination.enabled, example.floodCombination.enabled,
+            example.seismic1Combination.enabled, example.seismic2Combination.enabled,
+            example.postSeismicCombination.enabled};
+        for (int f = 0; f < combinationFamilyCount; ++f) {
+            auto* tick = child<QCheckBox>(dlg, ticks[f]);
+            QVERIFY2(tick->isEnabled() || !enabled[f], ticks[f]);
+            if (tick->isChecked() != enabled[f])
+                click(dlg, ticks[f]);
+        }
+        click(dlg,
+              example.shearStrengthMethod == 0 ? "RadioLimitEquilibrium" : "RadioShearFriction");
+        const std::array<const char*, combinationFamilyCount> prefixes{"Us", "Fl", "S1", "S2",
+                                                                       "Ps"};
+        auto* tabs = child<QTabWidget>(dlg, "PageControl");
+        for (int f = 0; f < combinationFamilyCount; ++f) {
+            tabs->setCurrentIndex(f);
+            const QString prefix = prefixes[f];
+            switch (f) {
+            case cfUsual:
+                typeFactors(dlg, prefix, example.usualCombination);
+                break;
+            case cfFlood:
+                typeFactors(dlg, prefix, example.floodCombination);
+                enter(box(dlg, "EditFlFD"), example.floatingDebrisFactors[1]);
+                break;
+            case cfSeismic1:
+                typeFactors(dlg, prefix, example.seismic1Combination);
+                click(dlg, example.seismic1PseudoDynamic ? "RadioS1PD" : "RadioS1PS");
+                break;
+            case cfSeismic2:
+                typeFactors(dlg, prefix, example.seismic2Combination);
+                click(dlg, example.seismic2PseudoDynamic ? "RadioS2PD" : "RadioS2PS");
+                break;
+            case cfPostSeismic:
+                typeFactors(dlg, prefix, example.postSeismicCombination);
+                click(dlg, example.postSeismicSource == 1 ? "RadioSeismic1" : "RadioSeismic2");
+                break;
+            }
+            typeSafetyFactors(dlg, prefix, example.requiredSafetyFactors[f]);
+        }
+        click(dlg, "OKBtn");
+    });
+    document->LoadCombinationsItem->trigger();
 }
 
 // The item of `list` that stands for `data`.
@@ -328,38 +592,9 @@ const LeftOut leftOut[] = {
                                 "holds as never evaluated and the analysis evaluates afresh"},
     {"/dampingWithInteraction", "the read-out of the pseudo-dynamic dialog, which the example file "
                                 "holds as never evaluated and the analysis evaluates afresh"},
-    {"/reservoirDepth", "the reservoir dialog is not there yet"},
-    {"/forceCount", "the applied forces dialog is not there yet"},
-    {"/forces", "the applied forces dialog is not there yet"},
-    {"/stateFlags/appliedForces", "the applied forces dialog is not there yet"},
-    {"/drainsPresent", "the uplift and drainage dialog is not there yet"},
-    {"/drainX", "the uplift and drainage dialog is not there yet"},
-    {"/galleryElevation", "the uplift and drainage dialog is not there yet"},
-    {"/drainAboveGallery", "the uplift and drainage dialog is not there yet"},
-    {"/highestDrainedElevation", "the uplift and drainage dialog is not there yet"},
-    {"/stateFlags/drains", "the uplift and drainage dialog is not there yet"},
-    {"/seismic2PseudoDynamic", "the load combinations dialog is not there yet"},
-    {"/stateFlags/combinations", "the load combinations dialog is not there yet"},
-    {"/stateFlags/crackingOptions", "the cracking options dialog is not there yet"},
-    {"/upstreamNormalLevel", "the reservoir dialog is not there yet"},
-    {"/downstreamNormalLevel", "the reservoir dialog is not there yet"},
-    {"/upstreamFloodLevel", "the reservoir dialog is not there yet"},
-    {"/downstreamFloodLevel", "the reservoir dialog is not there yet"},
-    {"/iceLoad", "the reservoir dialog is not there yet"},
-    {"/iceThickness", "the reservoir dialog is not there yet"},
-    {"/siltElevation", "the reservoir dialog is not there yet"},
-    {"/siltFrictionAngle", "the reservoir dialog is not there yet"},
-    {"/stateFlags/normalLevel", "the reservoir dialog is not there yet"},
-    {"/stateFlags/floodLevel", "the reservoir dialog is not there yet"},
-    {"/stateFlags/ice", "the reservoir dialog is not there yet"},
-    {"/stateFlags/silt", "the reservoir dialog is not there yet"},
-    {"/combinationFactors", "the load combinations dialog is not there yet"},
-    {"/combinationEnabled", "the load combinations dialog is not there yet"},
-    {"/usualCombination", "the load combinations dialog is not there yet"},
-    {"/floodCombination", "the load combinations dialog is not there yet"},
-    {"/seismic1Combination", "the load combinations dialog is not there yet"},
-    {"/seismic2Combination", "the load combinations dialog is not there yet"},
-    {"/postSeismicCombination", "the load combinations dialog is not there yet"},
+    {"/postTensionX", "where the inclined cable meets the downstream face, which the "
+                      "post-tensioning dialog works out on OK and the example file, having no "
+                      "cable, holds as never worked out"},
 };
 
 bool isLeftOut(const std::string& path)
@@ -462,8 +697,14 @@ class ModelFromNewTest : public QObject {
         typeJoints(document, example);
         typeMasses(document, example);
         typePreCracks(document, example);
+        typeReservoir(document, example);
+        typeUplift(document, example);
+        typePostTension(document, example);
+        typeForces(document, example);
         typePseudoStatic(document, example);
         typePseudoDynamic(document, example);
+        typeCrackingOptions(document, example);
+        typeLoadCombinations(document, example);
         typeMonteCarlo(document, example);
         typeIncremental(document, example);
         QVERIFY2(fresh.dialogs.warnings.isEmpty(), qPrintable(fresh.dialogs.warnings.join('\n')));
