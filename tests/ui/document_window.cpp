@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QMap>
 #include <QMdiArea>
@@ -90,6 +91,20 @@ TModelDialog confirming(std::function<void(TParametres&)> change)
     };
 }
 
+// Connects to the analysis window as it is shown, before its analysis starts, and presses its OK
+// button when the analysis is finished.
+class OkWhenFinished : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* window = qobject_cast<TProgressDlg*>(watched);
+            window && event->type() == QEvent::Show)
+            connect(window, &TProgressDlg::analysisFinished, window,
+                    [window] { window->findChild<QPushButton*>("OKBtn")->click(); });
+        return false;
+    }
+};
+
 } // namespace
 
 class DocumentWindowTest : public QObject {
@@ -104,6 +119,16 @@ class DocumentWindowTest : public QObject {
     {
         auto* window = qobject_cast<QMdiSubWindow*>(document->parentWidget());
         window->mdiArea()->setActiveSubWindow(window);
+    }
+
+    // Starts the analysis of `document` and presses the OK button of the modal analysis window
+    // once the whole analysis, the parametric runs included, is finished.
+    static void runAnalysisToTheEnd(TMDIChild* document)
+    {
+        OkWhenFinished answer;
+        qApp->installEventFilter(&answer);
+        document->StartAnalysesItem->trigger();
+        qApp->removeEventFilter(&answer);
     }
 
     void chooseUnits(int index)
@@ -269,20 +294,39 @@ class DocumentWindowTest : public QObject {
         QVERIFY(document->StartAnalysesItem->isEnabled());
         QVERIFY(!document->ReportParametersItem->isEnabled());
 
-        // The analysis window is modal: its OK button is pressed once the analysis is done.
-        QTimer okWhenDone;
-        connect(&okWhenDone, &QTimer::timeout, [&] {
-            if (auto* window = qobject_cast<TProgressDlg*>(QApplication::activeModalWidget()))
-                if (auto* ok = window->findChild<QPushButton*>("OKBtn"); ok->isEnabled())
-                    ok->click();
-        });
-        okWhenDone.start(20);
-        document->StartAnalysesItem->trigger();
-        okWhenDone.stop();
+        runAnalysisToTheEnd(document);
 
         QVERIFY(document->model().hasFlag(sfAnalysed));
         QVERIFY(document->model().jointLoads.selfWeight()[0] != 0);
         QVERIFY(document->ReportParametersItem->isEnabled());
+    }
+
+    // The text files of the parametric analyses are named without a folder: they land beside
+    // the model, whatever the folder the program was started from, which stays the working one.
+    void parametricFilesLandBesideTheModel()
+    {
+        QTemporaryDir modelFolder;
+        QTemporaryDir startFolder;
+        TParametres model = readModelFile(KELVO_SOURCE_DIR "/tests/data/metric-dam-parametric.dam");
+        QVERIFY(model.probabilisticAnalysisEnabled && model.incrementalAnalysisEnabled);
+        model.simulationCount = 200;
+        model.probabilisticSaveFlags = {false, true, false, false};
+        model.incrementalSaveToFile = true;
+        const QString path = modelFolder.filePath("dam.dam");
+        writeModelFile(model, path.toStdString());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(startFolder.path()));
+        TMDIChild* document = form->openModelFile(path, TOpenOrigin::commandLine);
+
+        runAnalysisToTheEnd(document);
+
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(previous);
+        QCOMPARE(working, QDir(startFolder.path()).canonicalPath());
+        QVERIFY(document->model().hasFlag(sfAnalysed));
+        QCOMPARE(QDir(modelFolder.path()).entryList(QDir::Files),
+                 (QStringList{"dam.dam", "Incremental.out", "Statistic.out"}));
+        QVERIFY(QDir(startFolder.path()).isEmpty());
     }
 
     void chosenReportBecomesTheCommandOfItsButton()
