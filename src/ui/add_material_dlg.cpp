@@ -64,8 +64,7 @@ void TAddMaterialDlg2::OKBtnClick()
     if (check.field == TMaterialField::name) {
         fields->EditName->setFocus();
     } else if (check.field == TMaterialField::peakFrictionAngle) {
-        fields->PageShear->setCurrentIndex(0);
-        fields->peak.frictionAngle->setFocus();
+        fields->focusPeakFrictionAngle();
     }
 }
 

@@ -102,10 +102,10 @@ QWidget* TJointMaterialDlg::baseJointPage()
                                      .residualCaption = "Resdiual Shear Strength",
                                      .imperialUnits = model_.imperialUnits});
     baseJoint->EditName->setReadOnly(true);
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
+    baseJointPage_ = new QWidget;
+    auto* layout = new QVBoxLayout(baseJointPage_);
     layout->addWidget(baseJoint);
-    return page;
+    return baseJointPage_;
 }
 
 QWidget* TJointMaterialDlg::rockJointPage()
@@ -217,7 +217,14 @@ void TJointMaterialDlg::CheckBoxPassiveStrengthClick()
 
 void TJointMaterialDlg::OKBtnClick()
 {
-    applyMaterialOk(model_, baseJoint->material(),
+    const TJointMaterial base = baseJoint->material();
+    if (const TMaterialCheck check = checkFrictionAngles(base); !check.message.empty()) {
+        dialogs_.warn(this, QString::fromStdString(check.message));
+        PageControl->setCurrentWidget(baseJointPage_);
+        baseJoint->focusPeakFrictionAngle();
+        return;
+    }
+    applyMaterialOk(model_, base,
                     {.passiveStrength = CheckBoxPassiveStrength->isChecked(),
                      .density = EditRockDensity->value(),
                      .cohesion = EditRockCohesion->value(),

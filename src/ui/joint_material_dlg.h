@@ -57,6 +57,7 @@ class TJointMaterialDlg : public QDialog {
 
     TParametres& model_;
     TUserDialogs& dialogs_;
+    QWidget* baseJointPage_ = nullptr;
 };
 
 } // namespace kelvo::ui

@@ -42,6 +42,11 @@ TMaterialCheck checkMaterial(const TJointMaterial& material, bool addMode,
         return {"Duplicate material name!", TMaterialField::name};
     if (material.name.empty())
         return {"Material name is missing!", TMaterialField::name};
+    return checkFrictionAngles(material);
+}
+
+TMaterialCheck checkFrictionAngles(const TJointMaterial& material)
+{
     if (material.peakFrictionAngle < material.residualFrictionAngle)
         return {"Peak friction angle lower than Residual friction angle!",
                 TMaterialField::peakFrictionAngle};

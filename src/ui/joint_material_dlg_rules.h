@@ -34,6 +34,10 @@ struct TMaterialCheck {
 TMaterialCheck checkMaterial(const TJointMaterial& material, bool addMode,
                              const std::vector<std::string>& names);
 
+// The check of OK in the materials dialog on the base joint's material: as for a lift-joint
+// material, its peak friction angle must not be lower than its residual one.
+TMaterialCheck checkFrictionAngles(const TJointMaterial& material);
+
 // Appends `material` as material materialCount + 1, its name cut to its stored length.
 void addMaterial(TParametres& model, TJointMaterial material);
 

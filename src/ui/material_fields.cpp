@@ -125,4 +125,10 @@ TJointMaterial TMaterialFields::material() const
     return m;
 }
 
+void TMaterialFields::focusPeakFrictionAngle()
+{
+    PageShear->setCurrentIndex(0);
+    peak.frictionAngle->setFocus();
+}
+
 } // namespace kelvo::ui

@@ -42,6 +42,8 @@ class TMaterialFields : public QWidget {
     void setMaterial(const TJointMaterial& material);
     // The material the boxes show, with the name as typed.
     TJointMaterial material() const;
+    // Brings the peak shear strength page forward and puts the focus on its friction angle.
+    void focusPeakFrictionAngle();
 
     QLineEdit* EditName;
     TNumericEdit* EditCompressive;

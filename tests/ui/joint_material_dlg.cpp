@@ -190,6 +190,34 @@ class JointMaterialDlgTest : public QObject {
         QVERIFY(!model.hasFlag(sfMaterials));
     }
 
+    void aBaseJointWithItsPeakAngleBelowTheResidualIsRefused()
+    {
+        const TJointMaterial stored = model.jointMaterials[0];
+        open();
+        dlg->PageControl->setCurrentIndex(1);
+        typeInto(dlg->baseJoint->EditTensile, "77");
+        typeInto(dlg->baseJoint->peak.frictionAngle, "40");
+        dlg->baseJoint->PageShear->setCurrentIndex(1);
+        typeInto(dlg->baseJoint->residual.frictionAngle, "45");
+        dlg->PageControl->setCurrentIndex(2);
+
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.warnings,
+                 QStringList{"Peak friction angle lower than Residual friction angle!"});
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->PageControl->currentIndex(), 1);
+        QCOMPARE(dlg->baseJoint->PageShear->currentIndex(), 0);
+        QVERIFY(focusedInItsWindow(dlg->baseJoint->peak.frictionAngle));
+        QCOMPARE(model.jointMaterials[0].tensileStrength, stored.tensileStrength);
+        QCOMPARE(model.jointMaterials[0].peakFrictionAngle, stored.peakFrictionAngle);
+        QVERIFY(!model.hasFlag(sfMaterials));
+
+        typeInto(dlg->baseJoint->peak.frictionAngle, "45"); // equal angles are accepted
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QCOMPARE(model.jointMaterials[0].tensileStrength, 77.0);
+    }
+
     void cancelLeavesTheDocumentAsItWas()
     {
         DocumentWithModel example(
