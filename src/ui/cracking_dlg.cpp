@@ -5,6 +5,7 @@
 #include "ui/focus_order.h"
 #include "ui/help_topics_rules.h"
 #include "ui/numeric_edit.h"
+#include "ui/radio_caption.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -126,9 +127,10 @@ QWidget* TCrackingOptionsDlg::createStrengthGroup(TCrackingTab tab, bool initiat
 
     auto* box = new QGroupBox(initiation ? "Crack Initiation:" : "Crack propagation:");
     auto* layout = new QGridLayout(box);
-    auto* formula =
-        new QLabel(QString("f<sub>t(%1)</sub> = f<sub>t(joint)</sub> / k<sub>(%1)</sub>").arg(sub));
-    formula->setBuddy(group.factorRadio);
+    auto* formula = new TRadioCaption(
+        QString("f<sub>t(%1)</sub> = f<sub>t(joint)</sub> / k<sub>(%1)</sub>").arg(sub),
+        group.factorRadio);
+    formula->setObjectName("LabelSF" + kind + number);
     layout->addWidget(group.factorRadio, 0, 0);
     layout->addWidget(formula, 0, 1);
     layout->addWidget(new QLabel(QString("k<sub>(%1)</sub> =").arg(sub)), 0, 2, Qt::AlignRight);
@@ -217,7 +219,10 @@ QWidget* TCrackingOptionsDlg::createNumericalTab()
     grid->addWidget(new QLabel("Error (%) on crack length"), 0, 1);
     for (int k = 0; k < 3; ++k) {
         grid->addWidget(accuracyRadios_[k], k + 1, 0);
-        grid->addWidget(new QLabel(QString("1 x 10<sup>-%1</sup>").arg(k + 3)), k + 1, 1);
+        auto* error =
+            new TRadioCaption(QString("1 x 10<sup>-%1</sup>").arg(k + 3), accuracyRadios_[k]);
+        error->setObjectName("Label" + accuracyRadios_[k]->text());
+        grid->addWidget(error, k + 1, 1);
     }
 
     // The search method is kept as stored: its group is not shown.

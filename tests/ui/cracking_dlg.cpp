@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -123,6 +124,24 @@ class CrackingDlgTest : public QObject {
         QVERIFY(child<QRadioButton>(&dialog, "RadioDrainOption4")->isChecked());
         QVERIFY(raised(&dialog, 4));
         QVERIFY(child<QRadioButton>(&dialog, "RadioMedium")->isChecked());
+    }
+
+    void clickingAFormulaSelectsItsRadio()
+    {
+        TParametres model = newSection();
+        model.zeroTensileInitiation[0] = true;
+        TCrackingOptionsDlg dialog(model);
+        show(dialog);
+        auto* edit = child<TNumericEdit>(&dialog, "EditSFInitiation1");
+        QVERIFY(!edit->isEnabled());
+        QTest::mouseClick(child<QLabel>(&dialog, "LabelSFInitiation1"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(&dialog, "RadioSFInitiation1")->isChecked());
+        QVERIFY(edit->isEnabled());
+        QVERIFY(focusedInItsWindow(edit));
+
+        showPage(&dialog, 3);
+        QTest::mouseClick(child<QLabel>(&dialog, "LabelFine"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(&dialog, "RadioFine")->isChecked());
     }
 
     void cancelLeavesTheRecordEqual()
