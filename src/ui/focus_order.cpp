@@ -10,34 +10,56 @@ namespace kelvo::ui {
 
 namespace {
 
-// Enter gives the focus to `to`, or, without one, does what Tab does in the widget.
+bool isEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Does in `widget` what Tab does there.
+void pressTab(QObject* widget)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &tab);
+}
+
+// Whether Tab could give `widget` the focus now: a disabled or hidden box is passed over.
+bool takesFocus(const QWidget* widget)
+{
+    return widget && widget->isEnabled() && widget->isVisible() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// Enter gives the focus to the first of `next` that can take it, or, when none can, does what
+// Tab does in the widget.
 class TEnterMovesFocus : public QObject {
   public:
-    TEnterMovesFocus(QWidget* from, QWidget* to) : QObject(from), to_(to), hasTarget_(to)
+    TEnterMovesFocus(QWidget* from, const QList<QWidget*>& next) : QObject(from)
     {
+        for (QWidget* widget : next)
+            next_.append(widget);
         from->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (!isEnterPress(event))
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        if (!hasTarget_) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(watched, &tab);
-        } else if (to_) {
-            to_->setFocus(Qt::TabFocusReason);
+        for (const QPointer<QWidget>& widget : next_) {
+            if (takesFocus(widget)) {
+                widget->setFocus(Qt::TabFocusReason);
+                return true;
+            }
         }
+        pressTab(watched);
         return true;
     }
 
   private:
-    QPointer<QWidget> to_;
-    bool hasTarget_;
+    QList<QPointer<QWidget>> next_;
 };
 
 class TEnterActsAsTab : public QObject {
@@ -50,13 +72,9 @@ class TEnterActsAsTab : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (!isEnterPress(event))
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
+        pressTab(watched);
         return true;
     }
 };
@@ -72,13 +90,13 @@ void setTabChain(const QList<QWidget*>& widgets)
 void setEnterChain(const QList<QWidget*>& widgets)
 {
     for (qsizetype i = 0; i + 1 < widgets.size(); ++i)
-        new TEnterMovesFocus(widgets[i], widgets[i + 1]);
+        new TEnterMovesFocus(widgets[i], widgets.mid(i + 1));
 }
 
 void setEnterAsTab(const QList<QWidget*>& widgets)
 {
     for (QWidget* widget : widgets)
-        new TEnterMovesFocus(widget, nullptr);
+        new TEnterMovesFocus(widget, {});
 }
 
 void setEnterActsAsTab(QWidget* dialog)

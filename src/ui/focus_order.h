@@ -12,7 +12,8 @@ namespace kelvo::ui {
 // Tab goes through `widgets` in their order.
 void setTabChain(const QList<QWidget*>& widgets);
 
-// Enter (or the keypad's Enter) in each of `widgets` but the last gives the focus to the next.
+// Enter (or the keypad's Enter) in each of `widgets` but the last gives the focus to the next
+// one that can take it, passing over disabled and hidden ones as Tab does.
 void setEnterChain(const QList<QWidget*>& widgets);
 
 // Enter in each of `widgets` moves the focus on as Tab does there.

@@ -179,6 +179,26 @@ class SeismicDialogsTest : public QObject {
         QVERIFY(dialog.isVisible());
     }
 
+    // Enter in the accelerogram period goes to the depth limit only while its box is enabled.
+    void enterPassesOverTheDisabledDepthLimit()
+    {
+        TParametres model = metricExample();
+        model.waterCompressibility = true;
+        TPseudoStaticDlg dialog(model);
+        QVERIFY(showActive(&dialog));
+        dialog.PageControl->setCurrentIndex(1);
+        const QList<QPair<QRadioButton*, QWidget*>> cases{
+            {dialog.NoDepthLimitRadio, dialog.OKBtn},
+            {dialog.DepthLimitRadio, dialog.DepthLimitEdit}};
+        for (const auto& [radio, to] : cases) {
+            radio->click();
+            dialog.AccelerogramPeriodEdit->setFocus();
+            QTest::keyClick(dialog.AccelerogramPeriodEdit, Qt::Key_Return);
+            QVERIFY2(focusedInItsWindow(to), qPrintable(radio->objectName()));
+        }
+        QVERIFY(dialog.isVisible());
+    }
+
     void unitsFollowTheUnitSystem()
     {
         TParametres model = metricExample();
