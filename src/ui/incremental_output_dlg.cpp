@@ -9,6 +9,7 @@
 #include "ui/user_dialogs.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,12 +23,13 @@ TIncrementalOutputDlg::TIncrementalOutputDlg(TIncrementalOutputOptions& options,
 {
     setWindowTitle("Incremental Load Analysis - Output Options");
     QGroupBox* outputs = outputCheckBoxes(OutputCheckBoxes, options.outputSelected);
-    SaveFileField = new TSaveFileField("Save Analysis in File:", "SaveFile", dialogs);
+    auto* file = new QGridLayout;
+    SaveFileField = new TSaveFileField("Save Analysis in File:", "SaveFile", dialogs, *file);
     SaveFileField->setValue(options.saveToFile, QString::fromStdString(options.fileName));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outputs);
-    layout->addWidget(SaveFileField);
+    layout->addLayout(file);
     const TDialogButtons buttons =
         dialogButtons(this, helpContextIncrementalOutput, manualPageIncremental);
     OKBtn = buttons.ok;

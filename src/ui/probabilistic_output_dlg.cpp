@@ -45,14 +45,14 @@ TProbabilisticOutputDlg::TProbabilisticOutputDlg(TMonteCarloOutputOptions& optio
     addFieldRow(choices, "Intervals =", IntervalSpinBox);
 
     auto* files = new QGroupBox("Files:");
-    auto* filesLayout = new QVBoxLayout(files);
+    auto* filesGrid = new QGridLayout(files);
     const std::array<const char*, 4> names{"SaveInput", "SaveOutput", "SaveInputPdf",
                                            "SaveOutputPdf"};
     for (std::size_t f = 0; f < SaveFileFields.size(); ++f) {
-        SaveFileFields[f] = new TSaveFileField(monteCarloSaveCaptions[f], names[f], dialogs);
+        SaveFileFields[f] =
+            new TSaveFileField(monteCarloSaveCaptions[f], names[f], dialogs, *filesGrid);
         SaveFileFields[f]->setValue(options.saveFlags[f],
                                     QString::fromStdString(options.fileNames[f]));
-        filesLayout->addWidget(SaveFileFields[f]);
     }
 
     auto* columns = new QHBoxLayout;

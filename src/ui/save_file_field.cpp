@@ -3,7 +3,7 @@
 #include "ui/user_dialogs.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -17,8 +17,8 @@ constexpr int longestFileName = 255;
 } // namespace
 
 TSaveFileField::TSaveFileField(const QString& caption, const QString& name, TUserDialogs& dialogs,
-                               QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs)
+                               QGridLayout& grid)
+    : QObject(&grid), dialogs_(dialogs)
 {
     CheckBox = new QCheckBox(caption);
     CheckBox->setObjectName(name + "CheckBox");
@@ -29,11 +29,11 @@ TSaveFileField::TSaveFileField(const QString& caption, const QString& name, TUse
     BrowseButton = new QToolButton;
     BrowseButton->setObjectName(name + "Button");
     BrowseButton->setText("...");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CheckBox);
-    layout->addWidget(FileNameEdit, 1);
-    layout->addWidget(BrowseButton);
+    const int row = grid.rowCount();
+    grid.addWidget(CheckBox, row, 0);
+    grid.addWidget(FileNameEdit, row, 1);
+    grid.addWidget(BrowseButton, row, 2);
+    grid.setColumnStretch(1, 1);
     connect(CheckBox, &QCheckBox::toggled, this, &TSaveFileField::updateEnabling);
     connect(BrowseButton, &QToolButton::clicked, this, &TSaveFileField::chooseFile);
     updateEnabling();
@@ -59,7 +59,7 @@ QString TSaveFileField::fileName() const
 void TSaveFileField::chooseFile()
 {
     const auto chosen = dialogs_.chooseFileToSave(
-        this, CheckBox->text(), fileName(), {"Text files (*.out *.in *.txt)", "All files (*)"});
+        CheckBox->window(), CheckBox->text(), fileName(), {"Text files (*.out *.in *.txt)", "All files (*)"});
     if (chosen)
         FileNameEdit->setText(chosen->fileName.left(longestFileName));
 }

@@ -2,11 +2,13 @@
 
 // A check box that asks for a result file, with the file's name beside it and a button that
 // chooses it in a save dialog (which asks before overwriting). The name and the button are
-// enabled while the box is ticked.
+// enabled while the box is ticked. The three controls take one row of a grid, so that the names
+// of several files line up whatever the lengths of their captions.
 
-#include <QWidget>
+#include <QObject>
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -14,13 +16,14 @@ namespace kelvo::ui {
 
 class TUserDialogs;
 
-class TSaveFileField : public QWidget {
+class TSaveFileField : public QObject {
     Q_OBJECT
 
   public:
-    // `name` names the three controls: <name>CheckBox, <name>Edit and <name>Button.
+    // Adds the controls under the rows of `grid`, which keeps this field; `name` names them:
+    // <name>CheckBox, <name>Edit and <name>Button.
     TSaveFileField(const QString& caption, const QString& name, TUserDialogs& dialogs,
-                   QWidget* parent = nullptr);
+                   QGridLayout& grid);
 
     void setValue(bool save, const QString& fileName);
     bool save() const;

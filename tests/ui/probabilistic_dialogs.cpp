@@ -201,6 +201,24 @@ class ProbabilisticDialogsTest : public QObject {
         QVERIFY(!options.saveFlags[3]);
     }
 
+    // The captions of the four files differ in length; their name boxes still start and end
+    // at the same places.
+    void fileNameBoxesLineUp()
+    {
+        TParametres model = example();
+        TMonteCarloOutputOptions options = monteCarloOutputOptions(model);
+        TScriptedDialogs dialogs;
+        TProbabilisticOutputDlg dialog(options, model, dialogs);
+        QVERIFY(showActive(&dialog));
+        const QRect first = dialog.SaveFileFields[0]->FileNameEdit->geometry();
+        for (const TSaveFileField* field : dialog.SaveFileFields) {
+            const QRect box = field->FileNameEdit->geometry();
+            QCOMPARE(box.left(), first.left());
+            QCOMPARE(box.right(), first.right());
+            QVERIFY(field->CheckBox->geometry().right() < box.left());
+        }
+    }
+
     // With the flood combination off, "Seismic #1" is still combination 3.
     void combinationListStandsForItsOwnCombinations()
     {
