@@ -4,6 +4,7 @@
 #include "ui/drain_option_picture.h"
 #include "ui/focus_order.h"
 #include "ui/help_topics_rules.h"
+#include "ui/input_dialog_support.h"
 #include "ui/numeric_edit.h"
 #include "ui/radio_caption.h"
 
@@ -162,18 +163,14 @@ QWidget* TCrackingOptionsDlg::createUpliftTab()
     auto* closing = new QGroupBox("Downstream Crack Closing:");
     (new QVBoxLayout(closing))->addWidget(CheckDSClosedCrack);
 
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(radioGroup("Static Analyses (Usual && Flood):",
-                                 {staticUpliftRadios_[0], staticUpliftRadios_[1]}));
-    layout->addWidget(
-        radioGroup("Seismic Analyses:",
-                   {seismicUpliftRadios_[1], seismicUpliftRadios_[2], seismicUpliftRadios_[0]}));
-    layout->addWidget(radioGroup("Post-seismic Analysis:",
-                                 {postSeismicUpliftRadios_[0], postSeismicUpliftRadios_[1]}));
-    layout->addWidget(closing);
-    layout->addStretch();
-    return page;
+    return pageOf(
+        {radioGroup("Static Analyses (Usual && Flood):",
+                    {staticUpliftRadios_[0], staticUpliftRadios_[1]}),
+         radioGroup("Seismic Analyses:",
+                    {seismicUpliftRadios_[1], seismicUpliftRadios_[2], seismicUpliftRadios_[0]}),
+         radioGroup("Post-seismic Analysis:",
+                    {postSeismicUpliftRadios_[0], postSeismicUpliftRadios_[1]}),
+         closing});
 }
 
 QWidget* TCrackingOptionsDlg::createDrainageTab()
@@ -202,12 +199,7 @@ QWidget* TCrackingOptionsDlg::createDrainageTab()
                 [this, option] { selectDrainOption(option); });
     }
     layout->addLayout(panels);
-
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(group);
-    pageLayout->addStretch();
-    return page;
+    return pageOf({group});
 }
 
 QWidget* TCrackingOptionsDlg::createNumericalTab()
@@ -230,13 +222,7 @@ QWidget* TCrackingOptionsDlg::createNumericalTab()
                      radio("Van Wijngaarden-Dekker-Brent method (fast)", "RadioBrent")};
     auto* methods = radioGroup("Convergence methods:", {solverRadios_[0], solverRadios_[1]});
     methods->hide();
-
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(accuracy);
-    layout->addWidget(methods);
-    layout->addStretch();
-    return page;
+    return pageOf({accuracy, methods});
 }
 
 void TCrackingOptionsDlg::showChoice(const TCrackingChoice& choice)

@@ -99,7 +99,7 @@ TIncrementalDlg::TIncrementalDlg(TParametres& model, TUserDialogs& dialogs, QWid
     connect(EndEdit, &TNumericEdit::exited, this, [this] { showFloodHint(EndEdit); });
     connect(OutputOptionsBtn, &QPushButton::clicked, this, &TIncrementalDlg::OutputOptionsBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TIncrementalDlg::OKBtnClick);
-    enterActsAsTab(this);
+    setEnterActsAsTab(this);
 }
 
 int TIncrementalDlg::chosenCombination() const

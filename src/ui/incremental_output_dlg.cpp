@@ -35,7 +35,7 @@ TIncrementalOutputDlg::TIncrementalOutputDlg(TIncrementalOutputOptions& options,
     OKBtn = buttons.ok;
     layout->addLayout(buttons.layout);
     connect(OKBtn, &QPushButton::clicked, this, &TIncrementalOutputDlg::OKBtnClick);
-    enterActsAsTab(this);
+    setEnterActsAsTab(this);
 }
 
 void TIncrementalOutputDlg::OKBtnClick()

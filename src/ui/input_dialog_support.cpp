@@ -2,36 +2,11 @@
 
 #include "ui/numeric_edit.h"
 
-#include <QCoreApplication>
-#include <QDialog>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelvo::ui {
-
-namespace {
-
-// Turns Enter into a move to the next control, as Tab does.
-class TEnterAsTab : public QObject {
-  public:
-    explicit TEnterAsTab(QDialog* dialog) : QObject(dialog) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || qobject_cast<QPushButton*>(watched))
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
-        return true;
-    }
-};
-
-} // namespace
 
 TNumericEdit* numericEdit(const QString& objectName, const QString& displayFormat)
 {
@@ -53,11 +28,14 @@ QLabel* addFieldRow(QGridLayout* grid, const QString& caption, QWidget* field, c
     return unitLabel;
 }
 
-void enterActsAsTab(QDialog* dialog)
+QWidget* pageOf(std::initializer_list<QWidget*> boxes)
 {
-    auto* filter = new TEnterAsTab(dialog);
-    for (QWidget* child : dialog->findChildren<QWidget*>())
-        child->installEventFilter(filter);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    for (QWidget* box : boxes)
+        layout->addWidget(box);
+    layout->addStretch();
+    return page;
 }
 
 } // namespace kelvo::ui

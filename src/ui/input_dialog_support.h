@@ -1,11 +1,12 @@
 #pragma once
 
-// Pieces the input dialogs share: the numeric boxes, rows of caption, field and unit, and
-// Enter moving the focus on like Tab through a whole dialog.
+// Pieces the input dialogs share: the numeric boxes, rows of caption, field and unit, and tab
+// pages of group boxes.
 
 #include <QString>
 
-class QDialog;
+#include <initializer_list>
+
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -21,8 +22,8 @@ TNumericEdit* numericEdit(const QString& objectName, const QString& displayForma
 QLabel* addFieldRow(QGridLayout* grid, const QString& caption, QWidget* field,
                     const QString& unit = QString());
 
-// Makes Enter in any control of `dialog` but its push buttons move the focus on like Tab.
-void enterActsAsTab(QDialog* dialog);
+// A tab page holding `boxes` one under the other from its top.
+QWidget* pageOf(std::initializer_list<QWidget*> boxes);
 
 // "m" or "ft" style unit texts by the unit system.
 inline QString unitText(bool imperial, const char* metric, const char* imperialText)

@@ -4,6 +4,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_fields.h"
 #include "ui/help_topics_rules.h"
+#include "ui/input_dialog_support.h"
 #include "ui/joint_material_dlg_rules.h"
 #include "ui/material_fields.h"
 #include "ui/numeric_edit.h"
@@ -135,13 +136,7 @@ QWidget* TJointMaterialDlg::rockJointPage()
     auto* groupLayout = new QHBoxLayout(GroupRock);
     groupLayout->addLayout(grid);
     groupLayout->addWidget(new TRockWedgeSketch);
-
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(CheckBoxPassiveStrength);
-    layout->addWidget(GroupRock);
-    layout->addStretch(1);
-    return page;
+    return pageOf({CheckBoxPassiveStrength, GroupRock});
 }
 
 void TJointMaterialDlg::FormShow()

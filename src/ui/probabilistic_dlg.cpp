@@ -92,7 +92,7 @@ TProbabilisticDlg::TProbabilisticDlg(TParametres& model, TUserDialogs& dialogs, 
     connect(OutputOptionsBtn, &QPushButton::clicked, this,
             &TProbabilisticDlg::OutputOptionsBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TProbabilisticDlg::OKBtnClick);
-    enterActsAsTab(this);
+    setEnterActsAsTab(this);
 }
 
 void TProbabilisticDlg::createRow(std::size_t k, QGridLayout* grid)

@@ -69,7 +69,7 @@ TProbabilisticOutputDlg::TProbabilisticOutputDlg(TMonteCarloOutputOptions& optio
     OKBtn = buttons.ok;
     layout->addLayout(buttons.layout);
     connect(OKBtn, &QPushButton::clicked, this, &TProbabilisticOutputDlg::OKBtnClick);
-    enterActsAsTab(this);
+    setEnterActsAsTab(this);
 }
 
 void TProbabilisticOutputDlg::OKBtnClick()

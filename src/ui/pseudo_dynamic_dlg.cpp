@@ -22,16 +22,6 @@ namespace kelvo::ui {
 
 namespace {
 
-QWidget* pageOf(std::initializer_list<QWidget*> boxes)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    for (QWidget* box : boxes)
-        layout->addWidget(box);
-    layout->addStretch();
-    return page;
-}
-
 QLabel* readOutLabel(const QString& objectName)
 {
     auto* label = new QLabel;
@@ -94,27 +84,18 @@ QWidget* TPseudoDynamicDlg::createAccelerationsPage()
     VSGAEdit = accelerationEdit("VSGAEdit");
     HSSAEdit = accelerationEdit("HSSAEdit");
 
-    auto* period = new QWidget;
-    auto* periodGrid = new QGridLayout(period);
-    periodGrid->setContentsMargins(0, 0, 0, 0);
-    addFieldRow(periodGrid, "Earthquake return period =", ReturnPeriodEdit, "yrs");
-    auto* peak = new QGroupBox("Peak accelerations (stress analysis):");
-    auto* peakGrid = new QGridLayout(peak);
-    addFieldRow(peakGrid, "Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit, "g");
-    addFieldRow(peakGrid, "Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit, "g");
-    addFieldRow(peakGrid,
-                "Horizontal Spectral Acceleration (HSA (T\u0303<sub>1</sub>, "
-                "\u03be\u0303<sub>1</sub>)) =",
-                HPSAEdit, "g");
-    auto* sustained = new QGroupBox("Sustained accelerations (stability analysis):");
-    auto* sustainedGrid = new QGridLayout(sustained);
-    addFieldRow(sustainedGrid, "Horizontal Sustained Ground Acceleration (HSGA) =", HSGAEdit, "g");
-    addFieldRow(sustainedGrid, "Vertical Sustained Ground Acceleration (VSGA) =", VSGAEdit, "g");
-    addFieldRow(sustainedGrid,
-                "Horizontal Sustained Spectral Acceleration (HSSA(T\u0303<sub>1</sub>, "
-                "\u03be\u0303<sub>1</sub>)) =",
-                HSSAEdit, "g");
-    return pageOf({period, peak, sustained});
+    return accelerationsPage(
+        ReturnPeriodEdit,
+        {{"Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit},
+         {"Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit},
+         {"Horizontal Spectral Acceleration (HSA (T\u0303<sub>1</sub>, "
+          "\u03be\u0303<sub>1</sub>)) =",
+          HPSAEdit}},
+        {{"Horizontal Sustained Ground Acceleration (HSGA) =", HSGAEdit},
+         {"Vertical Sustained Ground Acceleration (VSGA) =", VSGAEdit},
+         {"Horizontal Sustained Spectral Acceleration (HSSA(T\u0303<sub>1</sub>, "
+          "\u03be\u0303<sub>1</sub>)) =",
+          HSSAEdit}});
 }
 
 QWidget* TPseudoDynamicDlg::createDamPage()

@@ -55,24 +55,12 @@ QWidget* TPseudoStaticDlg::createAccelerationsPage()
     HSAEdit = accelerationEdit("HSAEdit");
     VSAEdit = accelerationEdit("VSAEdit");
 
-    auto* period = new QGridLayout;
-    addFieldRow(period, "Earthquake return period =", ReturnPeriodEdit, "yrs");
-    auto* peak = new QGroupBox("Peak accelerations (stress analysis):");
-    auto* peakGrid = new QGridLayout(peak);
-    addFieldRow(peakGrid, "Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit, "g");
-    addFieldRow(peakGrid, "Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit, "g");
-    auto* sustained = new QGroupBox("Sustained accelerations (stability analysis):");
-    auto* sustainedGrid = new QGridLayout(sustained);
-    addFieldRow(sustainedGrid, "Horizontal Sustained Ground Acceleration (HSA) =", HSAEdit, "g");
-    addFieldRow(sustainedGrid, "Vertical Sustained Ground Acceleration (VSA) =", VSAEdit, "g");
-
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(period);
-    layout->addWidget(peak);
-    layout->addWidget(sustained);
-    layout->addStretch();
-    return page;
+    return accelerationsPage(
+        ReturnPeriodEdit,
+        {{"Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit},
+         {"Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit}},
+        {{"Horizontal Sustained Ground Acceleration (HSA) =", HSAEdit},
+         {"Vertical Sustained Ground Acceleration (VSA) =", VSAEdit}});
 }
 
 QWidget* TPseudoStaticDlg::createWestergaardPage()
@@ -108,13 +96,7 @@ QWidget* TPseudoStaticDlg::createWestergaardPage()
     connect(CompressibilityCheckBox, &QCheckBox::toggled, this, &TPseudoStaticDlg::updateEnabling);
     connect(DepthLimitRadio, &QRadioButton::toggled, this, &TPseudoStaticDlg::updateEnabling);
 
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(compressibility);
-    layout->addWidget(correction);
-    layout->addWidget(depth);
-    layout->addStretch();
-    return page;
+    return pageOf({compressibility, correction, depth});
 }
 
 QWidget* TPseudoStaticDlg::createHydrostaticPage()
@@ -123,14 +105,8 @@ QWidget* TPseudoStaticDlg::createHydrostaticPage()
     HydrostaticCheckBox =
         new QCheckBox("Horizontal hydrostatic pressure modified by vertical ground acceleration");
     HydrostaticCheckBox->setObjectName("HydrostaticCheckBox");
-    auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(HydrostaticCheckBox);
-
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(box);
-    layout->addStretch();
-    return page;
+    (new QVBoxLayout(box))->addWidget(HydrostaticCheckBox);
+    return pageOf({box});
 }
 
 void TPseudoStaticDlg::showInput()

@@ -5,6 +5,7 @@
 #include "ui/pseudo_static_dlg_rules.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,6 +27,30 @@ TNumericEdit* accelerationEdit(const QString& objectName)
     TNumericEdit* edit = numericEdit(objectName, ",0.######");
     edit->setDecimals(6);
     return edit;
+}
+
+namespace {
+
+QGroupBox* accelerationGroup(const QString& title, std::initializer_list<TAccelerationRow> rows)
+{
+    auto* group = new QGroupBox(title);
+    auto* grid = new QGridLayout(group);
+    for (const TAccelerationRow& row : rows)
+        addFieldRow(grid, row.caption, row.edit, "g");
+    return group;
+}
+
+} // namespace
+
+QWidget* accelerationsPage(TNumericEdit* returnPeriod, std::initializer_list<TAccelerationRow> peak,
+                           std::initializer_list<TAccelerationRow> sustained)
+{
+    auto* period = new QWidget;
+    auto* periodGrid = new QGridLayout(period);
+    periodGrid->setContentsMargins(0, 0, 0, 0);
+    addFieldRow(periodGrid, "Earthquake return period =", returnPeriod, "yrs");
+    return pageOf({period, accelerationGroup("Peak accelerations (stress analysis):", peak),
+                   accelerationGroup("Sustained accelerations (stability analysis):", sustained)});
 }
 
 QButtonGroup* faceCorrectionButtons(QGroupBox* box, std::initializer_list<std::uint8_t> codes)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fields the two seismic dialogs share: the return period, the acceleration boxes and the
-// radio buttons of the Westergaard correction for an inclined face.
+// The fields the two seismic dialogs share: the return period, the acceleration boxes and their
+// page, and the radio buttons of the Westergaard correction for an inclined face.
 
 #include <QString>
 
@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QWidget;
 
 namespace kelvo::ui {
 
@@ -20,6 +21,18 @@ TNumericEdit* returnPeriodEdit();
 
 // An acceleration in g, shown with six decimals.
 TNumericEdit* accelerationEdit(const QString& objectName);
+
+// A row of acceleration: its caption (rich text) and its box, in g.
+struct TAccelerationRow {
+    QString caption;
+    TNumericEdit* edit;
+};
+
+// The page "Accelerations": "Earthquake return period =" with `returnPeriod`, then the groups
+// "Peak accelerations (stress analysis):" and "Sustained accelerations (stability analysis):"
+// with their rows.
+QWidget* accelerationsPage(TNumericEdit* returnPeriod, std::initializer_list<TAccelerationRow> peak,
+                           std::initializer_list<TAccelerationRow> sustained);
 
 // Fills `box` with the radio buttons of the corrections `codes`, in that order; the buttons'
 // ids in the returned group are the codes.
