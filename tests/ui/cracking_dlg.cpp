@@ -42,13 +42,6 @@ bool raised(QWidget* dialog, int option)
 class CrackingDlgTest : public QObject {
     Q_OBJECT
 
-  private:
-    static void show(QDialog& dialog)
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    }
-
   private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
@@ -57,7 +50,7 @@ class CrackingDlgTest : public QObject {
         TParametres model = newSection();
         model.setFlag(sfAnalysed);
         TCrackingOptionsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         QCOMPARE(child<QTabWidget>(&dialog, "PageControl")->currentIndex(), 0);
         QVERIFY(child<QRadioButton>(&dialog, "RadioSFInitiation1")->isChecked());
 
@@ -116,7 +109,7 @@ class CrackingDlgTest : public QObject {
         model.crackedDrainOption = 2;
         model.crackUpliftOptions[2] = 2;
         TCrackingOptionsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         QVERIFY(child<QRadioButton>(&dialog, "RadioZeroInitiation1")->isChecked());
         QVERIFY(!child<TNumericEdit>(&dialog, "EditSFInitiation1")->isEnabled());
         QCOMPARE(child<TNumericEdit>(&dialog, "EditSFInitiation1")->value(), 4.5);
@@ -131,7 +124,7 @@ class CrackingDlgTest : public QObject {
         TParametres model = newSection();
         model.zeroTensileInitiation[0] = true;
         TCrackingOptionsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         auto* edit = child<TNumericEdit>(&dialog, "EditSFInitiation1");
         QVERIFY(!edit->isEnabled());
         QTest::mouseClick(child<QLabel>(&dialog, "LabelSFInitiation1"), Qt::LeftButton);
@@ -149,7 +142,7 @@ class CrackingDlgTest : public QObject {
         TParametres model = newSection();
         const QByteArray before = recordOf(model);
         TCrackingOptionsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         typeInto(child<TNumericEdit>(&dialog, "EditSFInitiation1"), "7");
         click(&dialog, "RadioCrackingNo");
         click(&dialog, "CancelBtn");

@@ -109,8 +109,7 @@ class CracksDlgTest : public QObject {
         TParametres model = threeJoints();
         TScriptedDialogs dialogs;
         TCracksDlg dialog(model, dialogs);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        showAndWait(dialog);
         dialog.RadioPercentage->click();
         selectRows(dialog.ListBox, {1});
         retype(dialog.EditUpstreamPercentage, "10");

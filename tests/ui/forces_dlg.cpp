@@ -44,12 +44,6 @@ class ForcesDlgTest : public QObject {
   private:
     TScriptedDialogs dialogs;
 
-    static void show(QDialog& dialog)
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    }
-
   private slots:
     void init()
     {
@@ -62,7 +56,7 @@ class ForcesDlgTest : public QObject {
         TParametres model = forceSection();
         model.setFlag(sfAnalysed);
         TForcesDlg dialog(model, dialogs);
-        show(dialog);
+        showAndWait(dialog);
         QVERIFY(!dialog.ButtonRemove->isEnabled());
         QVERIFY(!dialog.ButtonChange->isEnabled());
         {
@@ -99,7 +93,7 @@ class ForcesDlgTest : public QObject {
     {
         TParametres model = forceSection();
         TForcesDlg dialog(model, dialogs);
-        show(dialog);
+        showAndWait(dialog);
         {
             WhenModal<TAddForceDlg> answer([this](TAddForceDlg* data) {
                 // A failed check leaves the answer early: close the dialog all the same.
@@ -127,7 +121,7 @@ class ForcesDlgTest : public QObject {
     {
         TParametres model = sectionWithForces();
         TForcesDlg dialog(model, dialogs);
-        show(dialog);
+        showAndWait(dialog);
         dialog.ListBox->item(1)->setSelected(true);
         QVERIFY(dialog.ButtonChange->isEnabled());
         {
@@ -163,7 +157,7 @@ class ForcesDlgTest : public QObject {
     {
         TParametres model = sectionWithForces();
         TForcesDlg dialog(model, dialogs);
-        show(dialog);
+        showAndWait(dialog);
         dialog.ListBox->selectAll();
         click(&dialog, "ButtonRemove");
         click(&dialog, "OKBtn");
@@ -203,7 +197,7 @@ class ForcesDlgTest : public QObject {
         TParametres model = sectionWithForces();
         const QByteArray before = recordOf(model);
         TForcesDlg dialog(model, dialogs);
-        show(dialog);
+        showAndWait(dialog);
         dialog.ListBox->selectAll();
         click(&dialog, "ButtonRemove");
         click(&dialog, "CancelBtn");

@@ -104,8 +104,7 @@ class InformationsDlgTest : public QObject {
     {
         TParametres model = identifiedModel();
         TInformationsDlg dialog(model);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        showAndWait(dialog);
         const QList<QWidget*> chain = {dialog.EditTitle,    dialog.EditDam,
                                        dialog.EditOwner,    dialog.EditLocation,
                                        dialog.EditEngineer, dialog.EditAnalyst,

@@ -30,13 +30,6 @@ TParametres modelWithFloodAndSeismicMethods(bool pseudoStatic, bool pseudoDynami
 class LoadCombinationsDlgTest : public QObject {
     Q_OBJECT
 
-  private:
-    static void show(QDialog& dialog)
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    }
-
   private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
@@ -45,7 +38,7 @@ class LoadCombinationsDlgTest : public QObject {
         TParametres model = modelWithFloodAndSeismicMethods(true, true);
         model.setFlag(sfAnalysed);
         TLoadCombinationsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         auto* tabs = child<QTabWidget>(&dialog, "PageControl");
         QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxFlood")->isEnabled());
         QVERIFY(!tabs->isTabVisible(cfUsual));
@@ -101,7 +94,7 @@ class LoadCombinationsDlgTest : public QObject {
         model.seismic1PseudoDynamic = false;
         model.requiredSafetyFactors[cfSeismic2][1] = 1.07;
         TLoadCombinationsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         QVERIFY(child<QCheckBox>(&dialog, "CheckBoxSeismic1")->isChecked());
         QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxSeismic2")->isChecked());
         QCOMPARE(child<TNumericEdit>(&dialog, "editUsD")->text(), QString("1.100"));
@@ -122,7 +115,7 @@ class LoadCombinationsDlgTest : public QObject {
     {
         TParametres model = modelWithFloodAndSeismicMethods(true, true);
         TLoadCombinationsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         auto* usual = child<QCheckBox>(&dialog, "CheckBoxUsual");
         usual->setFocus();
         QTest::keyClick(usual, Qt::Key_Return);
@@ -136,7 +129,7 @@ class LoadCombinationsDlgTest : public QObject {
         TParametres model = modelWithFloodAndSeismicMethods(true, true);
         const QByteArray before = recordOf(model);
         TLoadCombinationsDlg dialog(model);
-        show(dialog);
+        showAndWait(dialog);
         click(&dialog, "CheckBoxUsual");
         typeInto(child<TNumericEdit>(&dialog, "EditUsHu"), "2");
         click(&dialog, "CancelBtn");

@@ -168,8 +168,7 @@ class MassesDlgTest : public QObject {
     {
         TScriptedDialogs dialogs;
         TAddMassDlg dialog(false, {}, dialogs);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        showAndWait(dialog);
         retype(dialog.EditHorizontalMass, "500", Qt::Key_Return);
         retype(dialog.EditVerticalMass, "-1000", Qt::Key_Return);
         dialog.OKBtn->click();
