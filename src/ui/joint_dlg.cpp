@@ -83,7 +83,7 @@ TJointDlg::TJointDlg(TParametres& model, TUserDialogs& dialogs, QWidget* parent)
     auto* listGroup = new QGroupBox("Joints list");
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* columns =
-        new QLabel(QString("%1Material name").arg(QString("U/S elev. (%1)").arg(length), -14));
+        new QLabel(QString("%1 Material name").arg(QString("U/S elev. (%1)").arg(length), -13));
     columns->setFont(fixed);
     ListBox = new QListWidget;
     ListBox->setObjectName("ListBox");

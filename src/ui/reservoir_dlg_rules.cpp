@@ -59,9 +59,10 @@ double TParametres::*fieldOf(TReservoirField field)
 
 TReservoirUnits reservoirUnits(bool imperial)
 {
-    return {std::string(unitLabel(UnitKind::length, imperial)),
-            std::string(unitLabel(UnitKind::forcePerLength, imperial)),
-            std::string(unitLabel(UnitKind::unitWeight, imperial)), imperial ? "kip/ft" : "kN"};
+    // The debris force, like the ice load, acts on a unit length of dam: kN/m as kip/ft.
+    const std::string forcePerLength(unitLabel(UnitKind::forcePerLength, imperial));
+    return {std::string(unitLabel(UnitKind::length, imperial)), forcePerLength,
+            std::string(unitLabel(UnitKind::unitWeight, imperial)), forcePerLength};
 }
 
 std::string waterUnitWeightFormat(bool imperial)

@@ -34,7 +34,7 @@ struct TReservoirUnits {
     std::string length;      // "m" / "ft"
     std::string iceLoad;     // "kN/m" / "kip/ft"
     std::string unitWeight;  // "kN/m³" / "kip/ft³"
-    std::string debrisForce; // "kN" / "kip/ft"
+    std::string debrisForce; // "kN/m" / "kip/ft"
 };
 TReservoirUnits reservoirUnits(bool imperial);
 

@@ -96,7 +96,7 @@ class ReservoirDlgTest : public QObject {
         QTest::addColumn<QString>("waterWeight");
         QTest::newRow("metric") << false << "m"
                                 << "kN/m"
-                                << "kN"
+                                << "kN/m"
                                 << "9.81";
         QTest::newRow("imperial") << true << "ft"
                                   << "kip/ft"
