@@ -113,7 +113,7 @@ QWidget* TPseudoDynamicDlg::createDamPage()
     addFieldRow(new QGridLayout(divisions),
                 "Number of dam divisions for analysis =", DivisionsSpinBox);
     auto* damping = new QGroupBox("Dam damping (on rigid foundation without reservoir):");
-    addFieldRow(new QGridLayout(damping), "Damping =", DampingEdit);
+    addFieldRow(new QGridLayout(damping), "Damping =", DampingEdit, "of critical");
     auto* modulus = new QGroupBox("Concrete Young's modulus (dynamic modulus):");
     addFieldRow(new QGridLayout(modulus),
                 "Concrete (dynamic) Young's modulus (E<sub>s</sub>) =", ConcreteModulusEdit,

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -31,12 +32,27 @@ TNumericEdit* accelerationEdit(const QString& objectName)
 
 namespace {
 
-QGroupBox* accelerationGroup(const QString& title, std::initializer_list<TAccelerationRow> rows)
+int widestCaption(std::initializer_list<TAccelerationRow> rows)
+{
+    QLabel probe;
+    int widest = 0;
+    for (const TAccelerationRow& row : rows) {
+        probe.setText(row.caption);
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    return widest;
+}
+
+// A group of rows whose captions take `captionWidth`, so that the boxes of the peak and the
+// sustained accelerations stand one under the other.
+QGroupBox* accelerationGroup(const QString& title, std::initializer_list<TAccelerationRow> rows,
+                             int captionWidth)
 {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
     for (const TAccelerationRow& row : rows)
         addFieldRow(grid, row.caption, row.edit, "g");
+    grid->setColumnMinimumWidth(0, captionWidth);
     return group;
 }
 
@@ -49,8 +65,11 @@ QWidget* accelerationsPage(TNumericEdit* returnPeriod, std::initializer_list<TAc
     auto* periodGrid = new QGridLayout(period);
     periodGrid->setContentsMargins(0, 0, 0, 0);
     addFieldRow(periodGrid, "Earthquake return period =", returnPeriod, "yrs");
-    return pageOf({period, accelerationGroup("Peak accelerations (stress analysis):", peak),
-                   accelerationGroup("Sustained accelerations (stability analysis):", sustained)});
+    const int captionWidth = std::max(widestCaption(peak), widestCaption(sustained));
+    return pageOf(
+        {period, accelerationGroup("Peak accelerations (stress analysis):", peak, captionWidth),
+         accelerationGroup("Sustained accelerations (stability analysis):", sustained,
+                           captionWidth)});
 }
 
 QButtonGroup* faceCorrectionButtons(QGroupBox* box, std::initializer_list<std::uint8_t> codes)
