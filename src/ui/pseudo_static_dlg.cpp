@@ -55,12 +55,11 @@ QWidget* TPseudoStaticDlg::createAccelerationsPage()
     HSAEdit = accelerationEdit("HSAEdit");
     VSAEdit = accelerationEdit("VSAEdit");
 
-    return accelerationsPage(
-        ReturnPeriodEdit,
-        {{"Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit},
-         {"Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit}},
-        {{"Horizontal Sustained Ground Acceleration (HSA) =", HSAEdit},
-         {"Vertical Sustained Ground Acceleration (VSA) =", VSAEdit}});
+    return accelerationsPage(ReturnPeriodEdit,
+                             {{"Horizontal Peak Ground Acceleration (HPGA) =", HPGAEdit},
+                              {"Vertical Peak Ground Acceleration (VPGA) =", VPGAEdit}},
+                             {{"Horizontal Sustained Ground Acceleration (HSA) =", HSAEdit},
+                              {"Vertical Sustained Ground Acceleration (VSA) =", VSAEdit}});
 }
 
 QWidget* TPseudoStaticDlg::createWestergaardPage()

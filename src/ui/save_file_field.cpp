@@ -58,8 +58,9 @@ QString TSaveFileField::fileName() const
 
 void TSaveFileField::chooseFile()
 {
-    const auto chosen = dialogs_.chooseFileToSave(
-        CheckBox->window(), CheckBox->text(), fileName(), {"Text files (*.out *.in *.txt)", "All files (*)"});
+    const auto chosen =
+        dialogs_.chooseFileToSave(CheckBox->window(), CheckBox->text(), fileName(),
+                                  {"Text files (*.out *.in *.txt)", "All files (*)"});
     if (chosen)
         FileNameEdit->setText(chosen->fileName.left(longestFileName));
 }

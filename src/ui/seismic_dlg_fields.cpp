@@ -66,10 +66,10 @@ QWidget* accelerationsPage(TNumericEdit* returnPeriod, std::initializer_list<TAc
     periodGrid->setContentsMargins(0, 0, 0, 0);
     addFieldRow(periodGrid, "Earthquake return period =", returnPeriod, "yrs");
     const int captionWidth = std::max(widestCaption(peak), widestCaption(sustained));
-    return pageOf(
-        {period, accelerationGroup("Peak accelerations (stress analysis):", peak, captionWidth),
-         accelerationGroup("Sustained accelerations (stability analysis):", sustained,
-                           captionWidth)});
+    return pageOf({period,
+                   accelerationGroup("Peak accelerations (stress analysis):", peak, captionWidth),
+                   accelerationGroup("Sustained accelerations (stability analysis):", sustained,
+                                     captionWidth)});
 }
 
 QButtonGroup* faceCorrectionButtons(QGroupBox* box, std::initializer_list<std::uint8_t> codes)
