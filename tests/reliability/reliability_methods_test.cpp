@@ -69,13 +69,14 @@ TEST(ReliabilityMethods, FormIsExactForALinearMarginOfNormalInputs)
 
 TEST(ReliabilityMethods, SamplingMethodsBracketTheExactProbabilityAndStopAtTheTarget)
 {
-    // beta = 4.5: Pf = 3.4e-6, far out of reach of plain sampling with this budget.
+    // beta = 4.5: Pf = 3.4e-6, far out of reach of plain sampling with this budget, which
+    // subset simulation needs for its six levels at 10 %.
     const double beta = 4.5;
     LinearMargin g;
     ReliabilityOptions options;
     options.methods = {ReliabilityMethod::importanceSampling, ReliabilityMethod::subsetSimulation};
     options.targetCoefficientOfVariation = 0.1;
-    options.maximumEvaluations = 200000;
+    options.maximumEvaluations = 1000000;
     const auto estimates = runReliabilityMethods(
         g, {normalInput(beta * std::sqrt(2.0), 1), normalInput(0, 1)}, options);
     const double exact = 0.5 * std::erfc(beta / std::sqrt(2.0));
@@ -89,6 +90,43 @@ TEST(ReliabilityMethods, SamplingMethodsBracketTheExactProbabilityAndStopAtTheTa
         EXPECT_LT(e.lower95, exact);
         EXPECT_GT(e.upper95, exact);
     }
+}
+
+TEST(ReliabilityMethods, SubsetSimulationReportsNoSmallerCoefficientThanItsScatterOverSeeds)
+{
+    // beta = 3: three levels of 2000 samples, a budget that leaves no room for a second run, a
+    // target out of reach, so that every seed gives one run of the same size.
+    const double beta = 3;
+    LinearMargin g;
+    const std::vector<ReliabilityInput> inputs = {normalInput(beta * std::sqrt(2.0), 1),
+                                                  normalInput(0, 1)};
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::subsetSimulation};
+    options.targetCoefficientOfVariation = 0.01;
+    options.maximumEvaluations = 8000;
+    constexpr int seeds = 40;
+    double sum = 0;
+    double sumOfSquares = 0;
+    double reported = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        options.seed = static_cast<std::uint64_t>(seed);
+        const ReliabilityEstimate e = runReliabilityMethods(g, inputs, options).at(0);
+        ASSERT_TRUE(e.obtained) << "seed " << seed << ": " << e.failure;
+        EXPECT_NEAR(e.upper95 - e.lower95,
+                    2 * 1.96 * e.coefficientOfVariation * e.failureProbability,
+                    1e-3 * e.failureProbability);
+        sum += e.failureProbability;
+        sumOfSquares += e.failureProbability * e.failureProbability;
+        reported += e.coefficientOfVariation / seeds;
+    }
+    const double mean = sum / seeds;
+    const double scatter = std::sqrt((sumOfSquares - seeds * mean * mean) / (seeds - 1)) / mean;
+    EXPECT_NEAR(mean / (0.5 * std::erfc(beta / std::sqrt(2.0))), 1, 0.15);
+    // The scatter of 40 seeds is itself known to about 12 %; a coefficient that leaves out the
+    // first level and the correlation of the levels is exceeded by 40 to 85 %.
+    EXPECT_LE(scatter, 1.2 * reported) << "scatter " << scatter << ", mean reported " << reported;
+    // Conservative, yet not so much that the runs it asks for are wasted.
+    EXPECT_LE(reported, 2 * scatter) << "scatter " << scatter << ", mean reported " << reported;
 }
 
 // A limit state that never fails: there is no design point to find.

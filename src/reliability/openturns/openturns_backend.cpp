@@ -2,6 +2,7 @@
 
 #include "reliability/openturns/limit_state_evaluation.h"
 #include "reliability/openturns/standard_space.h"
+#include "reliability/openturns/subset_estimate.h"
 
 #include <openturns/AbdoRackwitz.hxx>
 #include <openturns/CenteredFiniteDifferenceGradient.hxx>
@@ -214,17 +215,19 @@ ReliabilityEstimate runSorm(const Problem& problem)
     return e;
 }
 
-void storeSampling(ReliabilityEstimate& e, const OT::ProbabilitySimulationResult& result,
+// The estimate of a sampling method with its coefficient of variation and the normal 95 %
+// interval around it.
+void storeSampling(ReliabilityEstimate& e, double pf, double coefficientOfVariation,
                    double targetCoV)
 {
     e.obtained = true;
-    e.failureProbability = result.getProbabilityEstimate();
-    e.reliabilityIndex = indexOfProbability(e.failureProbability);
-    e.coefficientOfVariation = e.failureProbability > 0 ? result.getCoefficientOfVariation()
-                                                        : std::numeric_limits<double>::infinity();
-    const double half = result.getConfidenceLength(0.95) / 2;
-    e.lower95 = std::max(0.0, e.failureProbability - half);
-    e.upper95 = std::min(1.0, e.failureProbability + half);
+    e.failureProbability = pf;
+    e.reliabilityIndex = indexOfProbability(pf);
+    e.coefficientOfVariation =
+        pf > 0 ? coefficientOfVariation : std::numeric_limits<double>::infinity();
+    const double half = OT::DistFunc::qNormal(0.975) * coefficientOfVariation * pf;
+    e.lower95 = std::max(0.0, pf - half);
+    e.upper95 = std::min(1.0, pf + half);
     e.targetReached = e.coefficientOfVariation <= targetCoV;
 }
 
@@ -247,9 +250,31 @@ ReliabilityEstimate runImportanceSampling(Problem& problem, const OT::FORMResult
         std::max<std::int64_t>(1, options.maximumEvaluations / block)));
     sampling.setMaximumCoefficientOfVariation(options.targetCoefficientOfVariation);
     sampling.run();
-    storeSampling(e, sampling.getResult(), options.targetCoefficientOfVariation);
+    const OT::ProbabilitySimulationResult& result = sampling.getResult();
+    storeSampling(e, result.getProbabilityEstimate(), result.getCoefficientOfVariation(),
+                  options.targetCoefficientOfVariation);
     e.evaluations = problem.evaluations() - before;
     return e;
+}
+
+// Runs subset simulation through its levels. OpenTURNS builds its own result from the levels at
+// the end and refuses it when a level's chain correlation came out as 0/0 (a last level where
+// every sample failed) or so negative that the variance does: the levels are complete then,
+// and the estimate is taken from them (subsetEstimate) as it is after every run.
+void runToTheLastLevel(OT::SubsetSampling& subset)
+{
+    try {
+        subset.run();
+    } catch (const OT::InvalidArgumentException&) {
+        const OT::Point thresholds = subset.getThresholdPerStep();
+        const bool levelsComplete =
+            thresholds.getSize() > 0 &&
+            thresholds.getSize() == subset.getProbabilityEstimatePerStep().getSize() &&
+            thresholds.getSize() == subset.getGammaPerStep().getSize() &&
+            thresholds[thresholds.getSize() - 1] == 0.0;
+        if (!levelsComplete)
+            throw;
+    }
 }
 
 // Subset simulation cannot be stopped at a coefficient of variation: it is run again, with as
@@ -277,19 +302,24 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         subset.setMinimumProbability(smallestSubsetProbability);
         const std::int64_t start = problem.evaluations();
         try {
-            subset.run();
+            runToTheLastLevel(subset);
         } catch (const OT::NotDefinedException&) {
             // Raised when the levels pass below the smallest probability without failure.
             e.obtained = false;
             e.failure = noFailureReached;
             break;
         }
-        if (!(subset.getResult().getProbabilityEstimate() > 0)) {
+        const SubsetEstimate estimate = subsetEstimate(
+            subset.getProbabilityEstimatePerStep().toStdVector(),
+            subset.getGammaPerStep().toStdVector(),
+            static_cast<std::int64_t>(subset.getMaximumOuterSampling() * subset.getBlockSize()));
+        if (!(estimate.probability > 0)) {
             e.obtained = false;
             e.failure = noFailureReached;
             break;
         }
-        storeSampling(e, subset.getResult(), options.targetCoefficientOfVariation);
+        storeSampling(e, estimate.probability, estimate.coefficientOfVariation,
+                      options.targetCoefficientOfVariation);
         const std::int64_t used = problem.evaluations() - start;
         const std::int64_t left = options.maximumEvaluations - (problem.evaluations() - before);
         if (e.targetReached)
