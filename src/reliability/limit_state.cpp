@@ -1,10 +1,13 @@
 #include "reliability/limit_state.h"
 
 #include "parametric/monte_carlo_setup.h"
+#include "parametric/parametric_outputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <thread>
 
 namespace kelvo {
@@ -34,8 +37,17 @@ double failureMargin(int output, double value)
     return value - 1;
 }
 
+double crackMargin(double value, double tension)
+{
+    if (value != 0)
+        return failureMargin(poUpstreamCrack, value);
+    return 150 - 100 * std::atan(tension) / std::numbers::pi;
+}
+
 DamLimitState::DamLimitState(const TParametres& model, int output, int threads)
-    : plan_(probabilisticSamplePlan(model, {output}))
+    : plan_(probabilisticSamplePlan(model, output <= poDownstreamCrack
+                                               ? std::vector<int>{output, poMaximumTension}
+                                               : std::vector<int>{output}))
 {
     setUpRowSamplers(model); // rejects rows that cannot be drawn, as the Monte-Carlo run does
     const int count = workerCount(threads);
@@ -50,10 +62,12 @@ void DamLimitState::evaluateRange(ProbabilisticSampleAnalysis& analysis,
                                   std::size_t first, std::size_t last) const
 {
     const auto d = plan_.parameters.size();
-    double value = 0;
+    std::array<double, 2> values{};
+    const std::span read(values.data(), plan_.outputs.size());
     for (std::size_t i = first; i < last; ++i) {
-        analysis.evaluate(points.subspan(i * d, d), std::span(&value, 1));
-        margins[i] = failureMargin(output(), value);
+        analysis.evaluate(points.subspan(i * d, d), read);
+        margins[i] = read.size() == 2 ? crackMargin(values[0], values[1])
+                                      : failureMargin(output(), values[0]);
     }
 }
 

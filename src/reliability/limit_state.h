@@ -20,10 +20,19 @@ bool outputHasFailureRule(int output);
 // joint by which to measure how far past failure it is.
 double failureMargin(int output, double value);
 
+// The margin of the limit state of a crack output (1, 2) whose crack length is `value` and
+// whose joint ends have `tension` as the higher of their normal stresses: the failure margin of
+// the crack, except for a joint left uncracked, which gives a margin between 100 and 200 that
+// falls as the tension rises toward cracking. The failure margin would give every uncracked
+// sample the same 100, and subset simulation could not take a first step toward a crack that
+// fewer than a tenth of the samples open.
+double crackMargin(double value, double tension);
+
 // The limit state g(x) of one output of an analysed model: x holds one value per active
 // probabilistic row, in row order, in the row's own units (a friction coefficient, a level, a
 // force...); g is the failure margin of the output after the per-sample analysis of the
-// Monte-Carlo run with those values, so that g < 0 exactly when that sample fails.
+// Monte-Carlo run with those values (crackMargin for a crack), so that g < 0 exactly when that
+// sample fails.
 // Points are evaluated in batches spread over threads, each thread on its own copy of the
 // model; every point is analysed from the deterministic state, so the values do not depend on
 // the thread count nor on the order.

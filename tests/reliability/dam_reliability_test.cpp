@@ -35,6 +35,23 @@ TEST(FailureMargin, IsNegativeExactlyForTheFailuresOfTheMonteCarloRun)
     }
 }
 
+TEST(CrackMargin, KeepsAnUncrackedJointAbove100AndFallsAsItsTensionRises)
+{
+    // Stresses in the model's units, tension positive.
+    const double tensions[] = {-5000, -100, -1, 0, 1, 100, 5000};
+    double previous = 200;
+    for (const double tension : tensions) {
+        SCOPED_TRACE(testing::Message() << "tension " << tension);
+        const double margin = crackMargin(0, tension);
+        EXPECT_GT(margin, 100);
+        EXPECT_LT(margin, previous);
+        previous = margin;
+    }
+    // A cracked joint keeps the failure margin of its crack, whatever the stresses.
+    EXPECT_EQ(crackMargin(30, 1e6), 70);
+    EXPECT_EQ(crackMargin(-100, -1e6), -1);
+}
+
 TEST(DamLimitState, GivesTheMarginOfEveryMonteCarloSampleFromItsDrawnValues)
 {
     // The bundled rows: the normal level asks for the static loads and the crack analysis per
@@ -59,8 +76,16 @@ TEST(DamLimitState, GivesTheMarginOfEveryMonteCarloSampleFromItsDrawnValues)
                 points.push_back(input.values[static_cast<std::size_t>(s)]);
         std::vector<double> margins(static_cast<std::size_t>(samples.completed));
         g.evaluate(points, margins);
-        for (std::size_t s = 0; s < margins.size(); ++s)
-            ASSERT_EQ(margins[s], failureMargin(output.code, output.values[s])) << "sample " << s;
+        for (std::size_t s = 0; s < margins.size(); ++s) {
+            const double value = output.values[s];
+            // An uncracked joint keeps a margin above 100 that says how near it is to cracking.
+            if (output.code <= poDownstreamCrack && value == 0) {
+                EXPECT_GT(margins[s], 100) << "sample " << s;
+                EXPECT_LT(margins[s], 200) << "sample " << s;
+            } else {
+                ASSERT_EQ(margins[s], failureMargin(output.code, value)) << "sample " << s;
+            }
+        }
     }
 }
 

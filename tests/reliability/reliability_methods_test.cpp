@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvo {
@@ -127,6 +128,32 @@ TEST(ReliabilityMethods, SubsetSimulationReportsNoSmallerCoefficientThanItsScatt
     EXPECT_LE(scatter, 1.2 * reported) << "scatter " << scatter << ", mean reported " << reported;
     // Conservative, yet not so much that the runs it asks for are wasted.
     EXPECT_LE(reported, 2 * scatter) << "scatter " << scatter << ", mean reported " << reported;
+}
+
+// g = R - S of mean 3 and standard deviation 1 cut at 1.5: more than nine points in ten share the
+// margin 1.5, as joints left uncracked would share the margin of an uncracked joint.
+class MarginWithAPlateau : public LinearMargin {
+  public:
+    void evaluate(std::span<const double> points, std::span<double> margins) override
+    {
+        LinearMargin::evaluate(points, margins);
+        for (double& m : margins)
+            m = std::min(m, 1.5);
+    }
+};
+
+TEST(ReliabilityMethods, SubsetSimulationGivesNoNumberWhenItsFirstStepLandsOnAPlateau)
+{
+    // The tenth of the samples nearest to failure cannot be picked out of the plateau: the
+    // steps would start their chains from points outside the region they explore and give
+    // too small a probability.
+    MarginWithAPlateau g;
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::subsetSimulation};
+    const ReliabilityEstimate e =
+        runReliabilityMethods(g, {normalInput(3, 1), normalInput(0, 0.1)}, options).at(0);
+    EXPECT_FALSE(e.obtained);
+    EXPECT_NE(e.failure.find("Monte-Carlo"), std::string::npos) << e.failure;
 }
 
 // A limit state that never fails: there is no design point to find.

@@ -64,6 +64,10 @@ const char* const noFailureReached =
     "no failing sample was reached: the failure probability is below 1e-14, or 0 when the "
     "bounds of the rows leave no failure possible";
 
+const char* const tiedMargins =
+    "most samples share one margin, so the steps toward failure cannot be split there; count "
+    "the failures with the Monte-Carlo analysis instead";
+
 // g in the standard space with its finite-difference derivatives.
 OT::Function standardSpaceFunction(const LimitStateEvaluation& evaluation)
 {
@@ -312,7 +316,13 @@ ReliabilityEstimate runSubsetSimulation(Problem& problem, const ReliabilityOptio
         const SubsetEstimate estimate = subsetEstimate(
             subset.getProbabilityEstimatePerStep().toStdVector(),
             subset.getGammaPerStep().toStdVector(),
-            static_cast<std::int64_t>(subset.getMaximumOuterSampling() * subset.getBlockSize()));
+            static_cast<std::int64_t>(subset.getMaximumOuterSampling() * subset.getBlockSize()),
+            subsetConditionalProbability);
+        if (estimate.tiedLevel) {
+            e.obtained = false;
+            e.failure = tiedMargins;
+            break;
+        }
         if (!(estimate.probability > 0)) {
             e.obtained = false;
             e.failure = noFailureReached;

@@ -8,12 +8,17 @@ namespace kelvo {
 struct SubsetEstimate {
     double probability = 0;
     double coefficientOfVariation = 0;
+    // A level short of its share of samples below its threshold: many samples shared the
+    // threshold's margin, so the level could not be split there and the next one grew chains
+    // from points outside its domain. The estimate is then biased low and must not be given.
+    bool tiedLevel = false;
 };
 
 // The failure probability of a subset simulation and its coefficient of variation, from the
 // estimate after each level (the product of the conditional probabilities so far) and the
 // correlation factor gamma of each level's Markov chains (Au and Beck, 2001), with
-// `samplesPerLevel` samples in every level.
+// `samplesPerLevel` samples in every level, each level but the last keeping the share
+// `conditionalProbability` of its samples.
 //
 // Level i, of conditional probability p_i, contributes
 //     delta_i^2 = (1 - p_i) / (p_i N) (1 + gamma_i).
@@ -24,6 +29,7 @@ struct SubsetEstimate {
 // holds however strongly the levels are correlated. Summing the squares instead reports a
 // coefficient that the scatter of the estimate over seeds exceeds by a fifth to a half.
 SubsetEstimate subsetEstimate(std::span<const double> probabilityPerLevel,
-                              std::span<const double> gammaPerLevel, std::int64_t samplesPerLevel);
+                              std::span<const double> gammaPerLevel, std::int64_t samplesPerLevel,
+                              double conditionalProbability);
 
 } // namespace kelvo
