@@ -130,6 +130,28 @@ TEST(ReliabilityMethods, SubsetSimulationReportsNoSmallerCoefficientThanItsScatt
     EXPECT_LE(reported, 2 * scatter) << "scatter " << scatter << ", mean reported " << reported;
 }
 
+TEST(ReliabilityMethods, SubsetSimulationKeepsItsEstimateWhenEveryPointOfItsLastLevelFails)
+{
+    // With this seed every point of the last level lies beyond the limit state: its
+    // conditional probability is 1 and the correlation of its chains 0/0, which OpenTURNS
+    // cannot turn into a variance.
+    const double beta = 3;
+    LinearMargin g;
+    ReliabilityOptions options;
+    options.methods = {ReliabilityMethod::subsetSimulation};
+    options.targetCoefficientOfVariation = 0.01;
+    options.maximumEvaluations = 8000;
+    options.seed = 275;
+    const ReliabilityEstimate e =
+        runReliabilityMethods(g, {normalInput(beta * std::sqrt(2.0), 1), normalInput(0, 1)},
+                              options)
+            .at(0);
+    ASSERT_TRUE(e.obtained) << e.failure;
+    EXPECT_GT(e.coefficientOfVariation, 0);
+    EXPECT_LT(e.lower95, 0.5 * std::erfc(beta / std::sqrt(2.0)));
+    EXPECT_GT(e.upper95, 0.5 * std::erfc(beta / std::sqrt(2.0)));
+}
+
 // g = R - S of mean 3 and standard deviation 1 cut at 1.5: more than nine points in ten share the
 // margin 1.5, as joints left uncracked would share the margin of an uncracked joint.
 class MarginWithAPlateau : public LinearMargin {
