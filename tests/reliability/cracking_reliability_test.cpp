@@ -13,6 +13,11 @@
 namespace kelvo {
 namespace {
 
+// The plain Monte-Carlo runs of 100 000 samples these tests compare with take a few seconds in
+// an optimised build and minutes under the sanitisers of the debug build, which run every other
+// test here.
+#ifdef NDEBUG
+
 // The metric example's base joint, which has no tensile strength, under the flood combination
 // with three random rows: the flood's rise above the normal level (normal, bounded to 0..8 m),
 // the drain effectiveness (uniform on 0.3..0.9) and the peak friction coefficient (normal,
@@ -59,9 +64,6 @@ const MonteCarloSeries& seriesOf(const MonteCarloRun& run, int output)
     throw std::logic_error("output not collected");
 }
 
-// A plain Monte-Carlo run of 100 000 samples takes a few seconds in an optimised build and
-// minutes under the sanitisers of the debug build, which run every other test here.
-#ifdef NDEBUG
 TEST(CrackingReliability, SubsetSimulationAgreesWithMonteCarloWhereFailureComesThroughACrack)
 {
     struct Case {
