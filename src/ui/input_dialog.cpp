@@ -1,8 +1,8 @@
 #include "ui/input_dialog.h"
 
 #include "ui/dialog_buttons.h"
+#include "ui/focus_order.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace kelvo::ui {
@@ -18,18 +18,7 @@ TInputDialog::TInputDialog(QWidget* parent, const QString& caption, int helpCont
     ManualBtn = buttons.manual;
     buttonRow_ = buttons.layout;
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-}
-
-void TInputDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-        button->click();
-    else
-        focusNextChild();
+    setEnterActsAsTab(this);
 }
 
 } // namespace kelvo::ui

@@ -30,8 +30,6 @@ class TInputDialog : public QDialog {
     // Checks and stores the boxes into the dialog's model and accepts the dialog.
     virtual void OKBtnClick() = 0;
 
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     QHBoxLayout* buttonRow_;
 };
