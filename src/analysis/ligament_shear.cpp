@@ -21,15 +21,18 @@ FaceAngles faceAngles(const TParametres& model, int joint)
     const double f = model.downstreamSlopeTopElevation;
     const double top = model.crestElevation;
 
+    // A joint's end belongs to the part of the dam above the joint: where two face segments
+    // meet, the free face there is the segment that starts at that elevation (a batter
+    // starting at the heel, a slope starting at the toe).
     FaceAngles angles;
-    if (g.yu < e && g.yu > c)
+    if (g.yu < e && g.yu >= c)
         angles.upstream = radiansToDegrees(std::atan2(l2, e - c));
     else if (g.yu < a)
         angles.upstream = radiansToDegrees(std::atan2(l1, a - b)) - 90;
 
     if (g.yd >= f)
         angles.downstream = radiansToDegrees(std::atan2(l3 - l4, top - f));
-    else if (g.yd > d)
+    else if (g.yd >= d)
         angles.downstream = radiansToDegrees(std::atan2(l1 - l2 - l3, f - d));
     else if (g.yd < b)
         angles.downstream = radiansToDegrees(std::atan(l1 / (a - b))) - 90;

@@ -63,12 +63,12 @@ NormalForceSplit splitNormalForce(const TParametres& model, int joint, int combi
     const LigamentEnds e = ligamentEnds(model, joint, c);
     const UpliftPoints diagram = storedUpliftDiagram(model, joint, c);
 
+    // The stress is evaluated at the points of the uplift diagram in both modes: they bound
+    // the segments that are sorted into N1 and N2, even where the stress itself is linear.
     std::vector<double> points{e.stressStart, e.stressEnd};
-    if (model.internalUplift) {
-        for (const UpliftPoint& p : diagram)
-            if (p.s > e.stressStart && p.s < e.stressEnd)
-                points.push_back(p.s);
-    }
+    for (const UpliftPoint& p : diagram)
+        if (p.s > e.stressStart && p.s < e.stressEnd)
+            points.push_back(p.s);
     std::sort(points.begin(), points.end());
 
     const double limit = -cohesionStress;

@@ -16,7 +16,8 @@ struct NormalForceSplit {
 
 // Integrates the effective normal stress over the ligament of joint j, combination c: the
 // linear stress between the ligament ends plus, when uplift is an internal load, the pore
-// pressure of the uplift diagram.
+// pressure of the uplift diagram. The trapezoids run between the ligament ends, the points of
+// the uplift diagram (whatever the uplift mode) and the crossings of the cohesion stress.
 NormalForceSplit splitNormalForce(const TParametres& model, int joint, int combination,
                                   double cohesionStress);
 

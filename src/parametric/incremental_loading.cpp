@@ -31,7 +31,11 @@ void applyIncrementalValue(TParametres& work, const TParametres& deterministic, 
                   d.downstreamFloodLevel);
         break;
     case ilPeakAcceleration:
-        setPeakHorizontalAcceleration(work, seismicAccelerations(d), std::abs(v) < 1e-5 ? 1e-5 : v);
+        // The five other accelerations are scaled by v itself, so that v = 0 leaves them at 0;
+        // only the horizontal peak ground acceleration is held off zero.
+        setPeakHorizontalAcceleration(work, seismicAccelerations(d), v);
+        if (std::abs(v) < 1e-5)
+            work.peakHorizontalAcceleration = 1e-5;
         break;
     case ilLastAppliedForce:
         if (!d.forces.items.empty())

@@ -9,7 +9,7 @@ namespace kelvo {
 // 1, 2: the upstream level of the normal or flood state, the downstream level of that state
 //       following the overtopping (raisedDownstreamLevel);
 // 3:    the horizontal peak ground acceleration (1e-5 when |v| < 1e-5), the five other
-//       accelerations in proportion;
+//       accelerations in proportion to v itself (0 at v = 0);
 // 4:    the magnitude of the last applied force along its deterministic direction;
 // 5:    each post-tensioning force that is positive in the deterministic model;
 // 6:    the ice load;

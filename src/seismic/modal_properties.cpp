@@ -83,12 +83,16 @@ ModalProperties computeModalProperties(const TParametres& model,
     const double rr = m.periods.reservoirPeriodRatio;
     m.generalizedMassWithReservoir = rr * rr * m.generalizedMass;
     m.excitationFactorWithReservoir = m.excitationFactor;
-    if (!m.hasReservoir())
+    const double alpha = model.waveReflectionCoefficient;
+    // Without a reservoir Rw stays 0 and Ap is the table value there: the reports show it even
+    // though no reservoir force uses it.
+    if (!m.hasReservoir()) {
+        m.hydrodynamicForceCoefficient = hydrodynamicForceCoefficient(alpha, 0);
         return m;
+    }
 
     const double h = m.periods.reservoirDepth;
     const double depthRatio2 = (h / m.periods.damHeight) * (h / m.periods.damHeight);
-    const double alpha = model.waveReflectionCoefficient;
     m.hydrostaticForce = model.waterUnitWeight * h * h / 2;
     m.reservoirPeriod = 4 * h / model.waterWaveVelocity;
     m.reservoirFrequencyRatio =

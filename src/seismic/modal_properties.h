@@ -53,7 +53,8 @@ FundamentalPeriods computeFundamentalPeriods(const TParametres& model);
 void checkPseudoDynamicInputs(const TParametres& model);
 
 // Periods, damping and generalized quantities over the given nodes. Without a reservoir
-// (H <= 0), Fst, Tr, Rw, Ap, B1 and the pressure coefficients are 0 and L1 with reservoir is L1.
+// (H <= 0), Fst, Tr, Rw, B1 and the pressure coefficients are 0, Ap is the table value at Rw = 0
+// and L1 with reservoir is L1.
 // Throws EPseudoDynamicError when the nodes give no generalized mass.
 ModalProperties computeModalProperties(const TParametres& model,
                                        const std::vector<PseudoDynamicNode>& nodes);

@@ -283,6 +283,46 @@ TEST(LigamentShear, LargestMagnitudeWinsOverAShallowVertex)
     EXPECT_NEAR(shear.position, 100, 1e-9);
 }
 
+struct FaceCase {
+    const char* name;
+    double batterBottom; // C
+    double toeTop;       // D
+    double joint;        // elevation of the horizontal joint
+    double upstream, downstream;
+};
+
+// Section with L1 = 10, L2 = 2, L3 = 5, L4 = 4, heel and toe at 0, batter and slope ending at
+// 5, crest at 20: batter atan(2 / (5 - C)), slope atan(3 / (5 - D)), top slope atan(1 / 15).
+// Where two face segments meet the joint end takes the one above it.
+const FaceCase faceCases[] = {
+    {"batterStartingAtTheHeel", 0, 2, 0, 21.801409486352, 0},
+    {"slopeStartingAtTheToe", 2, 0, 0, 0, 30.963756532073},
+    {"jointWhereTheBatterAndSlopeStart", 2, 2, 2, 33.690067525980, 45},
+    {"jointWhereTheBatterAndSlopeEnd", 2, 2, 5, 0, 3.814074834290},
+};
+
+class FaceAngleTable : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FaceAngleTable, FaceAboveTheJointEnd)
+{
+    const FaceCase& k = GetParam();
+    TParametres model = straightJointModel(0, k.joint, 10, k.joint);
+    model.baseLength = 10;
+    model.upstreamOffset = 2;
+    model.downstreamSlopeOffset = 5;
+    model.crestWidth = 4;
+    model.upstreamBatterBottomElevation = k.batterBottom;
+    model.downstreamToeTopElevation = k.toeTop;
+    model.upstreamBatterTopElevation = model.downstreamSlopeTopElevation = 5;
+    model.crestElevation = 20;
+    const FaceAngles angles = faceAngles(model, 0);
+    EXPECT_NEAR(angles.upstream, k.upstream, 1e-9);
+    EXPECT_NEAR(angles.downstream, k.downstream, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Section, FaceAngleTable, ::testing::ValuesIn(faceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct WedgeCase {
     const char* name;
     double shearForce;

@@ -10,21 +10,28 @@ namespace {
 struct SplitCase {
     const char* name;
     bool internalUplift;
+    double heelStress;
     double partial, full;
     double crossing; // negative: none
 };
 
-// Joint of length 10 without cracks, linear stress from -50 at the heel to -150 at the
-// toe, cohesion mobilised at 80 of compression. Uplift diagram: 40 at the heel falling
-// to 24 at 4, a jump to 0 there, and 0 to the toe.
+// Joint of length 10 without cracks, linear stress from the heel stress to -150 at the toe,
+// cohesion mobilised at 80 of compression. Uplift diagram: 40 at the heel falling to 24 at 4,
+// a jump to 0 there, and 0 to the toe.
 const SplitCase splitCases[] = {
     // Stress -50 - 10 s reaches -80 at s = 3: N1 = (-50 - 80) / 2 * 3,
     // N2 = (-80 - 150) / 2 * 7.
-    {"externalUplift", false, -195, -805, 3},
+    {"externalUplift", false, -50, -195, -805, 3},
     // With the pore pressure: -10 - 14 s up to the jump (-66 at 4), then -90 .. -150; the
     // stress passes -80 only across the jump. N1 = (-10 - 66) / 2 * 4,
     // N2 = (-90 - 150) / 2 * 6.
-    {"internalUpliftAcrossAJump", true, -152, -720, -1},
+    {"internalUpliftAcrossAJump", true, -50, -152, -720, -1},
+    // Tension at the heel: 30 - 18 s, -80 at s = 55 / 9. The diagram point at 4 (-42) still
+    // bounds a segment without pore pressure: 0..4 is partly in tension and counts in N2,
+    // (30 - 42) / 2 * 4; 4..55/9 lies within -80..0, (-42 - 80) / 2 * 19 / 9; the rest is
+    // beyond -80, (-80 - 150) / 2 * 35 / 9.
+    {"externalUpliftWithTensionAtTheHeel", false, 30, -61 * 19.0 / 9, -24 - 115 * 35.0 / 9,
+     55.0 / 9},
 };
 
 class NormalForceSplitTable : public ::testing::TestWithParam<SplitCase> {};
@@ -34,7 +41,7 @@ TEST_P(NormalForceSplitTable, TrapezoidsEitherSideOfTheCohesionStress)
     const SplitCase& k = GetParam();
     TParametres model = test::straightJointModel(0, 0, 10, 0);
     model.internalUplift = k.internalUplift;
-    model.joints.stresses.upstreamNormalStress[0][0] = -50;
+    model.joints.stresses.upstreamNormalStress[0][0] = k.heelStress;
     model.joints.stresses.downstreamNormalStress[0][0] = -150;
     const double diagram[8][2] = {{0, 40}, {4, 24}, {4, 0},  {10, 0},
                                   {10, 0}, {10, 0}, {10, 0}, {10, 0}};

@@ -84,15 +84,14 @@ const KindCase kindCases[] = {
      },
      -1},
     // Every acceleration in proportion to the horizontal peak one, -0.1 in the deterministic
-    // model; the first value 0 analyses 1e-5. The stronger the earthquake, the lower the
-    // sliding safety.
+    // model; the first value 0 analyses 1e-5 for that one and 0 for the others. The stronger
+    // the earthquake, the lower the sliding safety.
     {"peakAcceleration", 3, 5, 0, 0, -0.4, -0.02,
      [](TParametres& m, double v) {
-         const double a = v == 0 ? 1e-5 : v;
-         m.peakHorizontalAcceleration = a;
-         m.peakVerticalAcceleration = -0.05 * a / -0.1;
-         m.sustainedHorizontalAcceleration = -0.05 * a / -0.1;
-         m.sustainedVerticalAcceleration = -0.025 * a / -0.1;
+         m.peakHorizontalAcceleration = v == 0 ? 1e-5 : v;
+         m.peakVerticalAcceleration = -0.05 * v / -0.1;
+         m.sustainedHorizontalAcceleration = -0.05 * v / -0.1;
+         m.sustainedVerticalAcceleration = -0.025 * v / -0.1;
      },
      -1},
     // The force is horizontal: magnitude v is (v, 0). The flood combination starts from the
@@ -234,6 +233,23 @@ TEST(IncrementalAnalysis, PeakAccelerationDrivesThePseudoDynamicLoads)
     for (std::size_t s = 2; s <= 21; ++s)
         EXPECT_LE(sliding[s], sliding[s - 1]) << s;
     EXPECT_LT(sliding[21], sliding[1]);
+}
+
+TEST(IncrementalAnalysis, PeakAccelerationOfZeroLeavesNoSustainedShaking)
+{
+    // A dry dam: at v = 0 the stability variant of Seismic #1 has no horizontal load at all
+    // (sustained acceleration 0), so both sliding factors take the conventional 1000.
+    TParametres model = incrementalDam();
+    model.upstreamNormalLevel = model.downstreamNormalLevel = -10;
+    model.iceLoad = 0;
+    model.forces.items.clear();
+    model.forces.count = model.forceCount = 0;
+    analyseDeterministically(model);
+    configure(model, 3, 3, 0, 0, -0.4, -0.02);
+    ASSERT_EQ(run(model), 21);
+    EXPECT_EQ(output(model, 3)[1], 1000);
+    EXPECT_EQ(output(model, 4)[1], 1000);
+    EXPECT_LT(output(model, 4)[2], 1000);
 }
 
 TEST(IncrementalStage, RunsWhenEnabledAndAddsItsEntry)

@@ -223,6 +223,7 @@ TEST(PseudoDynamic, EmptyReservoirLeavesOnlyTheDamForces)
 {
     TParametres model = pseudoDynamicModel(test::rectangle, {{5, 0}});
     model.upstreamNormalLevel = model.upstreamFoundationElevation; // H = 0
+    model.waveReflectionCoefficient = 0;
     computeWeights(model);
     computeBothVariants(model);
     for (int j = 0; j <= 1; ++j) {
@@ -240,7 +241,8 @@ TEST(PseudoDynamic, EmptyReservoirLeavesOnlyTheDamForces)
     EXPECT_EQ(model.hydrodynamicHigherModeFactor, 0);
     EXPECT_EQ(model.reservoirPeriod, 0);
     EXPECT_EQ(model.reservoirFrequencyRatio, 0);
-    EXPECT_EQ(model.hydrodynamicForceCoefficient, 0);
+    // Ap is still read from the table (its first row at alpha = 0); only its share of L1 goes.
+    EXPECT_NEAR(model.hydrodynamicForceCoefficient, 0.206, 1e-12);
     EXPECT_EQ(model.excitationFactorWithReservoir, model.excitationFactor);
     expectAllFinite(model);
 }
