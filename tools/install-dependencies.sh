@@ -9,4 +9,4 @@ apt-get install -y -qq --no-install-recommends \
   nlohmann-json3-dev libcli11-dev libxlsxwriter-dev \
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libxkbcommon-dev libgl1-mesa-dev \
   xvfb xauth xdotool imagemagick poppler-utils ccache \
-  libopenturns-dev unzip fonts-liberation2
+  libopenturns-dev zlib1g-dev unzip fonts-liberation2
