@@ -156,6 +156,26 @@ def overtopping(model, rng):
     model["downstreamOvertoppingFraction"] = round(rng.uniform(0.0, 0.8), 2)
 
 
+def bilinear_strength(model, rng):
+    """Every material gains its cohesion only beyond a compressive stress, so that the normal
+    force of a ligament whose heel is in tension splits at the uplift diagram's points."""
+    for material in model["jointMaterials"]:
+        material["peakStrengthModel"] = 1
+        material["residualStrengthModel"] = 1
+        material["peakCohesion"] = 400.0
+        material["peakCohesionStress"] = 600.0
+        material["residualCohesion"] = 100.0
+        material["residualCohesionStress"] = 300.0
+
+
+def empty_reservoir(model, rng):
+    """Both normal levels at the foundation: the earthquake finds no reservoir."""
+    model["upstreamNormalLevel"] = model["upstreamFoundationElevation"]
+    model["downstreamNormalLevel"] = model["downstreamFoundationElevation"]
+    model["combinationFactors"]["iceFactors"] = [0.0] * 7
+    model["usualCombination"]["ice"] = 0.0
+
+
 def downstream_face_x(model, elevation):
     """x of the downstream face at an elevation on the downstream slope."""
     l1, d = model["baseLength"], model["downstreamToeTopElevation"]
@@ -220,6 +240,12 @@ def shear_and_materials(model, rng):
         material["residualStrengthModel"] = rng.choice([0, 1])
         material["peakFrictionAngle"] = round(rng.uniform(40, 60), 1)
         material["residualFrictionAngle"] = round(material["peakFrictionAngle"] - rng.uniform(0, 15), 1)
+        # Cohesion mobilised only beyond a compressive stress splits the ligament's normal force.
+        kpa = 1.0 if not model["imperialUnits"] else 0.0209
+        material["peakCohesion"] = round(rng.uniform(100, 600) * kpa, 3)
+        material["peakCohesionStress"] = round(rng.uniform(50, 600) * kpa, 3)
+        material["residualCohesion"] = round(rng.uniform(0, 100) * kpa, 3)
+        material["residualCohesionStress"] = round(rng.uniform(0, 300) * kpa, 3)
 
 
 def monte_carlo(model, rng, combination, rows):
@@ -291,6 +317,12 @@ def variants(examples):
     make("imperial-seismic", imperial, seismic_options,
          lambda m, r: seismic_direction(m, -1.0, -1.0))
     make("metric-seismic-upstream", metric, lambda m, r: seismic_direction(m, 1.0, 1.0))
+    make("metric-bilinear-strength-uncracked", metric,
+         lambda m, r: uplift(m, r, "usbr", True), bilinear_strength,
+         lambda m, r: m.update(drainX=10.0, crackingEnabled=False))
+    make("metric-pseudo-dynamic-empty-reservoir", metric, empty_reservoir,
+         lambda m, r: m.update(seismic1PseudoDynamic=True, seismic2PseudoDynamic=True),
+         lambda m, r: seismic_direction(m, -1.0, 1.0))
 
     make("metric-monte-carlo-usual", metric, lambda m, r: monte_carlo(m, r, 1, [
         (4, 1.0, 0.15, 0.6, 1.4, 1), (2, 300.0, 80.0, 50.0, 600.0, 2),
