@@ -20,12 +20,12 @@ VerificationRow siltThrust(double force)
 std::vector<VerificationCase> loadCases()
 {
     return {
-        {"vm09-silt-ice-debris",
+        {"vm10-silt-ice-debris",
          "Silt thrust with its lateral-pressure coefficient at rest, active and passive; ice; "
          "floating debris",
          "closed form",
          {
-             {"vm09-silt-at-rest-ice-debris.json",
+             {"vm10-silt-at-rest-ice-debris.json",
               {
                   siltThrust(63.0),
                   {"Elevation of Ps (m)", K::elevation, 102.0,
@@ -43,14 +43,14 @@ std::vector<VerificationCase> loadCases()
                   {"V, shear force of the Usual combination (kN/m)", K::force, 1752.22,
                    [](Run r) { return baseJoint(r.model.joints.resultants.shearForce); }},
               }},
-             {"vm09-silt-active.json", {siltThrust(42.0)}},
-             {"vm09-silt-passive.json", {siltThrust(378.0)}},
+             {"vm10-silt-active.json", {siltThrust(42.0)}},
+             {"vm10-silt-passive.json", {siltThrust(378.0)}},
          }},
-        {"vm10-tailwater-overtopping",
+        {"vm11-tailwater-overtopping",
          "Tailwater thrust and the weight of the water on a sloping downstream face; a flood "
          "overtopping the crest",
          "closed form",
-         {{"vm10-tailwater-overtopping.json",
+         {{"vm11-tailwater-overtopping.json",
            {
                {"Tailwater thrust (kN/m)", K::force, -176.58,
                 [](Run r) { return baseJoint(r.model.jointLoads.downstreamHydrostaticHNormal()); }},
@@ -75,10 +75,10 @@ std::vector<VerificationCase> loadCases()
                {"x of the water over the crest (m)", K::length, 1.77777777777778,
                 [](Run r) { return baseJoint(r.model.jointLoads.crestWaterFloodX()); }},
            }}}},
-        {"vm11-post-tension-force-mass",
+        {"vm12-post-tension-force-mass",
          "Crest and downstream post-tensioning cables, an applied force and a mass on the crest",
          "closed form",
-         {{"vm11-post-tension-force-mass.json",
+         {{"vm12-post-tension-force-mass.json",
            {
                {"Crest cable (kN/m)", K::force, -500.0,
                 [](Run r) { return baseJoint(r.model.jointLoads.crestPostTension()); }},

@@ -53,7 +53,7 @@ VerificationRow sampledProbability(const std::string& label, ReliabilityMethod m
             }};
 }
 
-// A value of the dam of case 21, in the unit system of the model.
+// A value of the dam of case 22, in the unit system of the model.
 struct UnitsValue {
     std::string label;
     ValueKind kind;
@@ -120,10 +120,10 @@ VerificationModel unitsModel(const std::string& file, bool imperial)
 std::vector<VerificationCase> parametricCases()
 {
     return {
-        {"vm18-incremental-rising-reservoir",
+        {"vm19-incremental-rising-reservoir",
          "Incremental analysis: the sliding factor at each step of a rising reservoir",
          "closed form",
-         {{"vm18-incremental-rising-reservoir.json",
+         {{"vm19-incremental-rising-reservoir.json",
            {
                incrementalStep(1, 110, 14.4),
                incrementalStep(2, 112, 10.0),
@@ -132,11 +132,11 @@ std::vector<VerificationCase> parametricCases()
                incrementalStep(5, 118, 4.44444444444444),
                incrementalStep(6, 120, 3.6),
            }}}},
-        {"vm19-monte-carlo-linear-margin",
+        {"vm20-monte-carlo-linear-margin",
          "Monte-Carlo: the sliding factor, linear in a normal friction coefficient and a normal "
          "cohesion; its mean, standard deviation and failure probability",
          "closed form, within three standard errors",
-         {{"vm19-monte-carlo-linear-margin.json",
+         {{"vm20-monte-carlo-linear-margin.json",
            {
                {"Mean of the peak sliding factor", K::factor, 1.35871559633028,
                 [](Run r) { return r.model.monteCarloMean[outputStatistic(slidingPeakOutput)]; },
@@ -150,11 +150,11 @@ std::vector<VerificationCase> parametricCases()
                 },
                 closedFormTolerance, 3 * 5.23503945571040e-4},
            }}}},
-        {"vm20-reliability-linear-margin",
-         "Reliability methods on the linear margin of case 19: FORM exact, SORM, importance "
+        {"vm21-reliability-linear-margin",
+         "Reliability methods on the linear margin of case 20: FORM exact, SORM, importance "
          "sampling and subset simulation",
          "closed form; sampling within three standard errors",
-         {{"vm20-reliability-linear-margin.json",
+         {{"vm21-reliability-linear-margin.json",
            {
                {"FORM reliability index β", K::ratio, 2.20021237040566,
                 [](Run r) { return estimateOf(r, ReliabilityMethod::form).reliabilityIndex; }},
@@ -175,11 +175,11 @@ std::vector<VerificationCase> parametricCases()
            },
            {ReliabilityMethod::form, ReliabilityMethod::sorm, ReliabilityMethod::importanceSampling,
             ReliabilityMethod::subsetSimulation}}}},
-        {"vm21-metric-imperial",
+        {"vm22-metric-imperial",
          "The same dam in imperial and in metric units: uplift, resultant, stresses and sliding",
          "closed form, converted",
-         {unitsModel("vm21-units-imperial.json", true),
-          unitsModel("vm21-units-metric.json", false)}},
+         {unitsModel("vm22-units-imperial.json", true),
+          unitsModel("vm22-units-metric.json", false)}},
     };
 }
 

@@ -36,12 +36,12 @@ VerificationRow sustainedHydrodynamicThrust(double force)
 std::vector<VerificationCase> seismicCases()
 {
     return {
-        {"vm15-westergaard-vertical-face",
+        {"vm16-westergaard-vertical-face",
          "Pseudo-static dam inertia and Westergaard's added pressure on a vertical face, "
          "water incompressible and compressible",
          "closed form",
          {
-             {"vm15-westergaard-incompressible.json",
+             {"vm16-westergaard-incompressible.json",
               {
                   {"Dam inertia, horizontal, peak (kN/m)", K::force, -1412.64,
                    [](Run r) { return baseJoint(r.model.jointLoads.damInertiaH()); }},
@@ -57,19 +57,19 @@ std::vector<VerificationCase> seismicCases()
                   {"Westergaard vertical force on the vertical face (kN/m)", K::force, 0.0,
                    [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicV()); }},
               }},
-             {"vm15-westergaard-compressible.json",
+             {"vm16-westergaard-compressible.json",
               {
                   hydrodynamicThrust(-428.813335973956),
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-214.406667986978),
               }},
          }},
-        {"vm16-westergaard-inclined-face",
+        {"vm17-westergaard-inclined-face",
          "Westergaard's added pressure on a battered upstream face: the cos² correction and "
          "the generalized Westergaard pressure",
          "closed form",
          {
-             {"vm16-westergaard-inclined-face.json",
+             {"vm17-westergaard-inclined-face.json",
               {
                   {"Dam inertia, horizontal, peak (kN/m)", K::force, -1177.2,
                    [](Run r) { return baseJoint(r.model.jointLoads.damInertiaH()); }},
@@ -79,18 +79,18 @@ std::vector<VerificationCase> seismicCases()
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-200.539482352941),
               }},
-             {"vm16-generalized-westergaard.json",
+             {"vm17-generalized-westergaard.json",
               {
                   hydrodynamicThrust(-401.078964705882),
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-200.539482352941),
               }},
          }},
-        {"vm17-pseudo-dynamic-dam-alone",
+        {"vm18-pseudo-dynamic-dam-alone",
          "Pseudo-dynamic method on a dam alone (empty reservoir, rigid foundation): period, "
          "damping, generalized mass and excitation, equivalent lateral forces",
          "the method's formulas, exact integrals",
-         {{"vm17-pseudo-dynamic-dam-alone.json",
+         {{"vm18-pseudo-dynamic-dam-alone.json",
            {
                {"T1, fundamental period (s)", K::period, 0.310632109886128,
                 [](Run r) { return r.model.fundamentalPeriod; }},

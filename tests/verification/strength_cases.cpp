@@ -25,22 +25,22 @@ VerificationRow residualSliding(double factor)
 std::vector<VerificationCase> strengthCases()
 {
     return {
-        {"vm12-shear-friction-limit-equilibrium",
+        {"vm13-shear-friction-limit-equilibrium",
          "Sliding with cohesion by shear friction and by limit equilibrium, peak and residual "
          "strength, horizontal base",
          "closed form",
          {
-             {"vm12-shear-friction.json",
+             {"vm13-shear-friction.json",
               {peakSliding(3.00732585796806), residualSliding(1.34439847336264)}},
-             {"vm12-limit-equilibrium.json",
+             {"vm13-limit-equilibrium.json",
               {peakSliding(3.00732585796806), residualSliding(1.34439847336264)}},
          }},
-        {"vm13-sloped-base-joint",
+        {"vm14-sloped-base-joint",
          "Sloped base joint rising downstream: weight, forces normal and along the joint, "
          "sliding by shear friction and by limit equilibrium",
          "closed form",
          {
-             {"vm13-sloped-base-shear-friction.json",
+             {"vm14-sloped-base-shear-friction.json",
               {
                   {"W, self-weight (kN/m)", K::force, -6798.33,
                    [](Run r) { return baseJoint(r.model.jointLoads.selfWeight()); }},
@@ -53,14 +53,14 @@ std::vector<VerificationCase> strengthCases()
                   peakSliding(5.09296805980292),
                   residualSliding(2.98148494311977),
               }},
-             {"vm13-sloped-base-limit-equilibrium.json",
+             {"vm14-sloped-base-limit-equilibrium.json",
               {peakSliding(6.63683435933073), residualSliding(3.81980087791525)}},
          }},
-        {"vm14-rock-wedge",
+        {"vm15-rock-wedge",
          "Passive resistance of a rock wedge downstream of the toe, and the sliding factors it "
          "raises",
          "closed form",
-         {{"vm14-rock-wedge.json",
+         {{"vm15-rock-wedge.json",
            {
                {"P, resistance of the rock wedge (kN/m)", K::force, 2437.17246413098,
                 [](Run r) { return baseJoint(r.model.joints.rockWedgeResistance); }},

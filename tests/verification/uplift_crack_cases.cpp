@@ -111,6 +111,29 @@ std::vector<VerificationCase> upliftAndCrackCases()
                {"σ toe = −2N/L (kPa)", K::stress, -831.24,
                 [](Run r) { return baseJoint(r.model.joints.stresses.downstreamNormalStress); }},
            }}}},
+        {"vm09-crack-drained-base",
+         "No-tension crack of a drained base (USACE 1995), the crack stopping before the drains",
+         "closed form",
+         {{"vm09-crack-drained-base.json",
+           {
+               {"Crack length (m)", K::length, 0.833333333333333,
+                [](Run r) {
+                    return baseJoint(r.model.joints.upstreamCrackLengths) *
+                           r.model.joints.length[0];
+                }},
+               {"Pressure at the drain line (kPa)", K::stress, 69.2470588235294,
+                [](Run r) { return upliftPressure(r, 2); }},
+               {"U, uplift resultant (kN/m)", K::force, 1062.75,
+                [](Run r) { return r.model.jointLoads.finalUplift(1)[0]; }},
+               {"Point of U from the heel (m)", K::length, 4.12393162393162,
+                [](Run r) { return r.model.jointLoads.finalUpliftPosition(1)[0]; }},
+               {"N, normal force (kN/m)", K::force, -6000.45,
+                [](Run r) { return baseJoint(r.model.joints.resultants.normalForce); }},
+               {"σ at the crack tip (kPa)", K::stress, 0.0,
+                [](Run r) { return baseJoint(r.model.joints.stresses.upstreamNormalStress); }},
+               {"σ toe = −2N/L (kPa)", K::stress, -847.122352941176,
+                [](Run r) { return baseJoint(r.model.joints.stresses.downstreamNormalStress); }},
+           }}}},
     };
 }
 
