@@ -22,7 +22,7 @@ struct CaseRun {
 };
 
 // What a value measures. The tolerance of a closed-form reference is a millionth of the
-// largest reference of the same kind in the case, so that a reference of 0 is checked too.
+// largest reference of the same kind in the model, so that a reference of 0 is checked too.
 enum class ValueKind {
     force,
     moment,

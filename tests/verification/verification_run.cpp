@@ -39,13 +39,14 @@ CaseRun runVerificationModel(const std::filesystem::path& file,
 
 namespace {
 
-// The largest reference of each kind in the case: the scale of its closed-form tolerance.
-std::map<ValueKind, double> referenceScales(const VerificationCase& verificationCase)
+// The largest reference of each kind among the values of one model: the scale of its
+// closed-form tolerance. Taken per model, so that the two unit systems of one case are never
+// mixed.
+std::map<ValueKind, double> referenceScales(const VerificationModel& model)
 {
     std::map<ValueKind, double> scales;
-    for (const VerificationModel& model : verificationCase.models)
-        for (const VerificationRow& row : model.rows)
-            scales[row.kind] = std::max(scales[row.kind], std::abs(row.reference));
+    for (const VerificationRow& row : model.rows)
+        scales[row.kind] = std::max(scales[row.kind], std::abs(row.reference));
     for (auto& [kind, scale] : scales)
         if (scale == 0)
             scale = 1;
@@ -57,9 +58,9 @@ std::map<ValueKind, double> referenceScales(const VerificationCase& verification
 CaseOutcome runVerificationCase(const VerificationCase& verificationCase,
                                 const std::filesystem::path& dataFolder)
 {
-    const std::map<ValueKind, double> scales = referenceScales(verificationCase);
     CaseOutcome outcome{&verificationCase, {}};
     for (const VerificationModel& model : verificationCase.models) {
+        const std::map<ValueKind, double> scales = referenceScales(model);
         const CaseRun run = runVerificationModel(dataFolder / model.file, model.reliabilityMethods);
         for (const VerificationRow& row : model.rows) {
             RowOutcome result;

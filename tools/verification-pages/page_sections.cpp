@@ -48,8 +48,8 @@ std::string indexSection(const std::vector<CaseOutcome>& outcomes)
 {
     std::string text = std::string(indexHeading) + "\n\n";
     text += "The largest relative difference is the largest |program − reference| of the case "
-            "divided by the largest reference of the same kind in the case (forces, stresses, "
-            "factors...). Written by `tools/verification-pages`.\n\n";
+            "divided by the largest reference of the same kind on the same model (forces, "
+            "stresses, factors...). Written by `tools/verification-pages`.\n\n";
     text += "| Case | What it checks | Reference | Largest relative difference | Result |\n";
     text += "|---|---|---|---:|---|\n";
     int number = 0;
