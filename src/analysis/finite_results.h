@@ -7,9 +7,10 @@
 
 namespace kelvo {
 
-// Raised when a load combination gives results that are not finite numbers: an input of the
-// model is so large, or so far from a number, that the sums of the analysis overflow. The
-// analysis run ends and the message is shown to the user instead of the results.
+// Raised when a load combination, or a sample of the Monte-Carlo simulation, gives results that
+// are not finite numbers: an input of the model is so large, or so far from a number, that the
+// sums of the analysis overflow. The analysis run ends and the message is shown to the user
+// instead of the results.
 class ENonFiniteResultError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

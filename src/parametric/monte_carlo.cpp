@@ -2,6 +2,7 @@
 
 #include "parametric/available_memory.h"
 #include "parametric/monte_carlo_files.h"
+#include "parametric/monte_carlo_finite_values.h"
 #include "parametric/monte_carlo_setup.h"
 #include "parametric/probabilistic_sample.h"
 
@@ -236,6 +237,7 @@ MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options
         run.completed = runSamples(model, plan, run.requested, options, run.inputs, run.outputs);
     }
 
+    checkFiniteSamples(run.inputs, run.outputs, run.completed);
     const int intervals = monteCarloIntervals(model);
     for (MonteCarloSeries& s : run.inputs) {
         s.values.resize(static_cast<std::size_t>(run.completed));
@@ -245,6 +247,7 @@ MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options
         s.values.resize(static_cast<std::size_t>(run.completed));
         summariseSeries(s, true, intervals);
     }
+    checkFiniteStatistics(run.inputs, run.outputs);
     storeStatistics(model, run, plan, intervals);
     writeMonteCarloFiles(model, run.inputs, run.outputs);
     return run;

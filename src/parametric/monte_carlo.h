@@ -51,9 +51,11 @@ struct MonteCarloRun {
 // (index k for row k, 11 + i for output i), the densities and the failure probabilities, and
 // writes the files probabilisticSaveFlags selects. Nothing else of `model` changes: its
 // deterministic inputs and results stay as they were.
-// Throws EMonteCarloSettingsError for a row that cannot be drawn, EMonteCarloFileError when a
-// file cannot be written (after the statistics are stored), and passes on the errors of the
-// analysis (the model then keeps its previous statistics).
+// Throws EMonteCarloSettingsError for a row that cannot be drawn, ENonFiniteResultError for a
+// kept sample whose drawn input or output, or a statistic, is not a finite number,
+// EMonteCarloFileError when a file cannot be written (after the statistics are stored), and
+// passes on the errors of the analysis (the model keeps its previous statistics but for the
+// file error).
 MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options = {});
 
 } // namespace kelvo

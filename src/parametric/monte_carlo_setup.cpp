@@ -16,6 +16,24 @@ std::size_t rowIndex(int row)
 
 } // namespace
 
+const std::array<const char*, monteCarloParameterCount + 1> probabilisticParameterTexts{
+    "None",
+    "Tensile strength (ft)    ",
+    "Cohesion (peak)          ",
+    "Cohesion (residual)      ",
+    "Peak Friction coefficient",
+    "Res. Friction coefficient",
+    "Normal U/S reservoir elev",
+    "U/S Res. increase (Flood)",
+    "Silt Elevation           ",
+    "Silt volumetric weight   ",
+    "Drain Efficiency (ke)    ",
+    "Floating debris          ",
+    "Ice load                 ",
+    "Last applied force       ",
+    "Hor. peak ground acceler.",
+};
+
 EMonteCarloSettingsError::EMonteCarloSettingsError()
     : std::runtime_error("Illegal values \rex: std. dev <= 0\rno null or negative values for a "
                          "Log-Normal distribution\rRange is set higher than a total of 10 "

@@ -3,6 +3,7 @@
 #include "model/parametres.h"
 #include "parametric/tabulated_distribution.h"
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,9 @@ enum MonteCarloParameter : int {
     mpPeakAcceleration = 14,
 };
 constexpr int monteCarloParameterCount = 14;
+
+// "None" then the fourteen parameters as the Monte-Carlo dialog lists them, by code 0 to 14.
+extern const std::array<const char*, monteCarloParameterCount + 1> probabilisticParameterTexts;
 
 // Codes of probabilisticDistribution.
 enum MonteCarloDistribution : int {

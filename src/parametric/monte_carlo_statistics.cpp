@@ -37,9 +37,10 @@ std::vector<double> pdfVector(std::span<const double> values, double minimum, do
 {
     const auto entries = static_cast<std::size_t>(intervals + 1);
     std::vector<double> pdf(entries, 0.0);
-    if (!(maximum > minimum) || intervals < 1)
-        return pdf;
     const double span = maximum - minimum;
+    // A range without a finite width has no intervals to place a value in.
+    if (!(maximum > minimum) || !std::isfinite(span) || intervals < 1)
+        return pdf;
     double counted = 0;
     for (const double x : values) {
         if (!(x >= minimum && x <= maximum))

@@ -23,7 +23,7 @@ SeriesStatistics seriesStatistics(std::span<const double> values);
 // w: K + 1 entries, entry 1 holding the values equal to the minimum, entry K + 1 those equal to
 // the maximum and the interval j (1..K) of the others in entry j + 1; each count divided by the
 // number of values counted times w. A value that is not a number is not counted. All zeros when
-// maximum <= minimum.
+// maximum <= minimum or when the width of the range is not a finite number.
 std::vector<double> pdfVector(std::span<const double> values, double minimum, double maximum,
                               int intervals);
 

@@ -4,6 +4,20 @@
 
 namespace kelvo {
 
+const std::array<const char*, monteCarloOutputCount> parametricOutputCaptions{
+    "Upstream Crack Length (% of Joint)",
+    "Downstream Crack Length (% of Joint)",
+    "Sliding Safety Factor (Peak)",
+    "Sliding Safety Factor (Residual)",
+    "Overturning Safety Factor (Toward U/S)",
+    "Overturning Safety Factor (Toward D/S)",
+    "Uplifting Safety Factor",
+    "Maximum Normal Compressive Stress",
+    "Maximum Normal Tensile Stress",
+    "Resultant Position (% of joint length from U/S)",
+    "Final Uplift Force",
+};
+
 double parametricOutput(const TParametres& model, int combination, int joint, int output)
 {
     const bool safetyFactor = output >= poSlidingPeak && output <= poUplifting;

@@ -2,6 +2,8 @@
 
 #include "model/parametres.h"
 
+#include <array>
+
 namespace kelvo {
 
 // The results of one joint that the parametric analyses collect, by their output number.
@@ -18,6 +20,10 @@ enum ParametricOutput : int {
     poResultantPosition = 10,    // percent of the joint from its upstream end
     poFinalUplift = 11,          // final uplift force
 };
+
+// The outputs 1 to 11 as the Monte-Carlo dialog lists them, by output number - 1; the
+// incremental analysis offers the first ten.
+extern const std::array<const char*, monteCarloOutputCount> parametricOutputCaptions;
 
 // Output `output` (1..11) of joint j as the analysis of combination c (1..7) left it. For the
 // seismic stress combinations 3 and 5 the safety factors (outputs 3 to 7) are read from their

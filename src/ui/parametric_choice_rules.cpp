@@ -15,20 +15,6 @@ int liftJoints(const TParametres& model)
 
 } // namespace
 
-const std::array<const char*, monteCarloOutputCount> parametricOutputCaptions{
-    "Upstream Crack Length (% of Joint)",
-    "Downstream Crack Length (% of Joint)",
-    "Sliding Safety Factor (Peak)",
-    "Sliding Safety Factor (Residual)",
-    "Overturning Safety Factor (Toward U/S)",
-    "Overturning Safety Factor (Toward D/S)",
-    "Uplifting Safety Factor",
-    "Maximum Normal Compressive Stress",
-    "Maximum Normal Tensile Stress",
-    "Resultant Position (% of joint length from U/S)",
-    "Final Uplift Force",
-};
-
 std::vector<std::string> jointChoiceTexts(const TParametres& model)
 {
     const int n = liftJoints(model);

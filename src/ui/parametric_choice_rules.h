@@ -4,8 +4,8 @@
 // from the top down, then the base joint), the load combinations and the outputs.
 
 #include "model/parametres.h"
+#include "parametric/parametric_outputs.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,10 +16,6 @@ struct TCombinationChoice {
     int combination;
     std::string caption;
 };
-
-// The outputs 1 to 11 of the Monte-Carlo analysis; the incremental analysis offers the first
-// ten.
-extern const std::array<const char*, monteCarloOutputCount> parametricOutputCaptions;
 
 // "#1  Elev.    123.450" for joints 1 to n, then "#n+1  Base joint".
 std::vector<std::string> jointChoiceTexts(const TParametres& model);

@@ -226,24 +226,6 @@ TUserDefinedFile fileError(std::string message)
 
 } // namespace
 
-const std::array<const char*, 15> probabilisticParameterTexts{
-    "None",
-    "Tensile strength (ft)    ",
-    "Cohesion (peak)          ",
-    "Cohesion (residual)      ",
-    "Peak Friction coefficient",
-    "Res. Friction coefficient",
-    "Normal U/S reservoir elev",
-    "U/S Res. increase (Flood)",
-    "Silt Elevation           ",
-    "Silt volumetric weight   ",
-    "Drain Efficiency (ke)    ",
-    "Floating debris          ",
-    "Ice load                 ",
-    "Last applied force       ",
-    "Hor. peak ground acceler.",
-};
-
 const std::array<const char*, 4> distributionTexts{"uniform", "normal", "log-normal",
                                                    "User defined"};
 

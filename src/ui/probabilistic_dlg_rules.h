@@ -5,6 +5,7 @@
 // distribution files, the parameter hints, and the output options.
 
 #include "model/parametres.h"
+#include "parametric/monte_carlo_setup.h"
 #include "ui/parametric_choice_rules.h"
 
 #include <array>
@@ -15,8 +16,6 @@
 
 namespace kelvo::ui {
 
-// "None" then the fourteen parameters, by code 0 to 14.
-extern const std::array<const char*, 15> probabilisticParameterTexts;
 // The unit label of a parameter: "kPa"/"ksf", "m"/"ft", "kN/m³"/"kip/ft³", "kN"/"kip", "g" or
 // none.
 std::string probabilisticParameterUnit(int parameter, bool imperial);

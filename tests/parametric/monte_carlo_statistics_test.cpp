@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -64,6 +66,18 @@ TEST(MonteCarloStatistics, NotANumberIsNotCounted)
     const double values[] = {0, std::numeric_limits<double>::quiet_NaN(), 2};
     // K = 2 on [0, 2], w = 1; 2 values counted: 0 -> entry 1, 2 -> entry 3.
     EXPECT_EQ(pdfVector(values, 0, 2, 2), (std::vector<double>{0.5, 0, 0.5}));
+}
+
+// An infinite extreme, or finite extremes too far apart, leave no interval of finite width: the
+// densities are zeros, not an index made of infinity over infinity.
+TEST(MonteCarloStatistics, RangeWithoutAFiniteWidthHasAZeroPdf)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {-inf, 1, 1e308, inf};
+    const std::pair<double, double> ranges[] = {{-inf, inf}, {-inf, 1}, {1, inf}, {-1e308, 1e308}};
+    for (const auto& [minimum, maximum] : ranges)
+        EXPECT_EQ(pdfVector(values, minimum, maximum, 4), std::vector<double>(5, 0.0))
+            << minimum << " to " << maximum;
 }
 
 struct FailureCase {

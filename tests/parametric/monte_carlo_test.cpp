@@ -1,5 +1,6 @@
 #include "parametric/monte_carlo.h"
 
+#include "analysis/finite_results.h"
 #include "dam_fixture.h"
 #include "model/model_json.h"
 #include "model/per_joint_arrays.h"
@@ -391,6 +392,56 @@ TEST(MonteCarlo, ErrorOfASampleEndsTheRun)
     EXPECT_TRUE(std::all_of(m.monteCarloMean.begin(), m.monteCarloMean.end(),
                             [](double v) { return v == 7; }));
 }
+
+struct NonFiniteCase {
+    const char* name;
+    int combination;
+    int parameter; // of a uniform row
+    double lower;
+    double upper;
+    const char* message;
+};
+
+// Absurd inputs. Ice loads drawn from a range wider than the largest number are infinite;
+// horizontal peak accelerations of 1e302 g make earthquake forces whose moments overflow; ice
+// loads up to 1e200 kN give finite results, but their squared deviations overflow. Each ends
+// the run with the sample and the value it met, before a histogram is made of the value, and
+// the model keeps its earlier statistics.
+const NonFiniteCase nonFiniteCases[] = {
+    {"SampledInput", 1, mpIceLoad, 0, 1e308,
+     "Monte-Carlo simulation, sample 1: the input \"Ice load\" is not a finite number. The "
+     "bounds of its distribution are too large or are not numbers."},
+    {"Output", 3, mpPeakAcceleration, 1e302, 1e303,
+     "Monte-Carlo simulation, sample 1: the output \"Overturning Safety Factor (Toward D/S)\" is "
+     "not a finite number. An input of the model is too large or is not a number."},
+    {"Statistics", 1, mpIceLoad, 0, 1e200,
+     "Monte-Carlo simulation: the statistics of the input \"Ice load\" are not finite numbers. "
+     "Its sampled values are too large."},
+};
+
+class NonFiniteValue : public ::testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteValue, EndsTheRunWithItsName)
+{
+    const NonFiniteCase& k = GetParam();
+    TParametres m = analysedDam();
+    m.simulationCount = 100;
+    m.probabilisticCombination = k.combination;
+    setRow(m, 1, k.parameter, mdUniform, 0, 0, k.lower, k.upper);
+    m.monteCarloMean.fill(7);
+    std::atomic<bool> running{true};
+    try {
+        runMonteCarlo(m, optionsWith(2, running));
+        FAIL() << "values that are not finite numbers must end the run";
+    } catch (const ENonFiniteResultError& e) {
+        EXPECT_STREQ(e.what(), k.message);
+    }
+    EXPECT_TRUE(std::all_of(m.monteCarloMean.begin(), m.monteCarloMean.end(),
+                            [](double v) { return v == 7; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NonFiniteValue, ::testing::ValuesIn(nonFiniteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonteCarlo, LowMemoryQuestion)
 {
