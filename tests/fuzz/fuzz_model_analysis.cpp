@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as a model file and analyses every model that loads, as kelvo-cli
 // analyze does: the deterministic analysis, then the Monte-Carlo and incremental analyses the
-// model asks for. An analysis must end (the deterministic one with finite results, which the
-// driver checks) or stop on one of the core's typed errors, with its message; anything else (a
-// crash, undefined behaviour, another exception) is a finding.
+// model asks for. An analysis must end (the deterministic and Monte-Carlo ones with finite
+// results, which the driver and the simulation check) or stop on one of the core's typed errors,
+// with its message; anything else (a crash, undefined behaviour, another exception) is a
+// finding.
 //
 // The work per input is bounded: a model with more lift joints or incremental steps than a
 // quick run allows is not analysed, and the Monte-Carlo simulation is cut to a few samples.
