@@ -110,6 +110,7 @@ class ProgressDlgTest : public QObject {
     void stopKeepsTheSamplesDoneAndGivesTheModelBack();
     void eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt();
     void coreErrorIsShownAndLeavesTheModelUnanalysed();
+    void monteCarloValueNotFiniteIsShownAndNoSimulationIsListed();
 };
 
 void ProgressDlgTest::listsTheCalculationsOfTheExampleInRunOrder()
@@ -306,6 +307,36 @@ void ProgressDlgTest::coreErrorIsShownAndLeavesTheModelUnanalysed()
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
     QVERIFY(!dlg.analysedModel().hasFlag(sfAnalysed));
+}
+
+// Horizontal peak accelerations of 1e302 g make earthquake forces whose moments overflow: the
+// simulation ends with its message after the deterministic results, which stand.
+void ProgressDlgTest::monteCarloValueNotFiniteIsShownAndNoSimulationIsListed()
+{
+    TParametres model = longMonteCarloModel();
+    model.simulationCount = 1000;
+    model.probabilisticInputParameter[0] = mpPeakAcceleration;
+    model.probabilisticLowerBound[0] = 1e302;
+    model.probabilisticUpperBound[0] = 1e303;
+    TProgressDlg dlg(model, nullptr);
+    CollectedMessages messages;
+    dlg.setMessageBoxes(messages.boxes());
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    QVERIFY(finished.wait(runTimeoutMs));
+
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors.front().startsWith("Monte-Carlo simulation, sample 1: the output \""),
+             qPrintable(messages.errors.front()));
+    QVERIFY(messages.errors.front().endsWith(
+        "is not a finite number. An input of the model is too large or is not a number."));
+    const QStringList entries = listEntries(dlg);
+    QVERIFY(entries.contains("Load combinations:/Usual"));
+    QVERIFY(!entries.contains("Parametric Analyses/Monte-Carlo simulation"));
+    QVERIFY(dlg.windowTitle() != QString("Probabilistic Analysis Done"));
+    QTest::mouseClick(dlg.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(dlg.analysedModel().hasFlag(sfAnalysed));
 }
 
 QTEST_MAIN(ProgressDlgTest)
