@@ -79,5 +79,6 @@ std::vector<VerificationCase> loadCases();
 std::vector<VerificationCase> strengthCases();
 std::vector<VerificationCase> seismicCases();
 std::vector<VerificationCase> parametricCases();
+std::vector<VerificationCase> liftJointCases();
 
 } // namespace kelvo::verification

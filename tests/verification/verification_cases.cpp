@@ -7,7 +7,7 @@ const std::vector<VerificationCase>& verificationCases()
     static const std::vector<VerificationCase> cases = [] {
         std::vector<VerificationCase> all;
         for (auto group : {staticCases, upliftAndCrackCases, loadCases, strengthCases, seismicCases,
-                           parametricCases}) {
+                           parametricCases, liftJointCases}) {
             std::vector<VerificationCase> some = group();
             all.insert(all.end(), some.begin(), some.end());
         }
