@@ -16,7 +16,9 @@ FaceLoads upstreamFaceLoads(const TParametres& model, const WetFace& face, doubl
 
     if (isGeneralizedWestergaard(correctionType)) {
         // Segments on the batter C-E are turned to it and loaded by the acceleration normal
-        // to it; their vertical force acts on the batter at the segment's centre.
+        // to it; their vertical force acts on the batter at the segment's centre. The batter
+        // rises towards downstream, so a pressure on it pushes the dam downstream and down:
+        // the vertical force has the sign opposite to the horizontal one.
         const double batter = faceAngle(l2, e - c);
         return sumFaceLoads(
             model, face, segments, [&](const WestergaardSegment& s, double centreElevation) {
@@ -24,14 +26,15 @@ FaceLoads upstreamFaceLoads(const TParametres& model, const WetFace& face, doubl
                 SegmentTreatment t;
                 t.angle = onBatter ? batter : 0;
                 t.horizontalFactor = std::cos(t.angle);
-                t.verticalFactor = std::sin(t.angle);
+                t.verticalFactor = -std::sin(t.angle);
                 t.x = t.angle != 0 ? linearAt(centreElevation, e, l2, c, 0) : 0;
                 return t;
             });
     }
 
-    // One pair of factors for the whole face, and the vertical force at the heel line x = 0.
-    // A batter that covers less than half the depth leaves the face uncorrected.
+    // One pair of factors for the whole face, and the vertical force at the heel line x = 0,
+    // opposite in sign to the horizontal one as on the batter above. A batter that covers
+    // less than half the depth leaves the face uncorrected and counted as vertical.
     InclinedFaceFactors factors;
     const double halfDepth = face.depth() / 2;
     if (l2 != 0 && !(halfDepth > std::min(e - face.foundation, e - c))) {
@@ -39,7 +42,7 @@ FaceLoads upstreamFaceLoads(const TParametres& model, const WetFace& face, doubl
         factors = inclinedFaceFactors(correctionType, r);
     }
     return sumFaceLoads(model, face, segments, [factors](const WestergaardSegment&, double) {
-        return SegmentTreatment{0, factors.horizontal, factors.vertical, 0};
+        return SegmentTreatment{0, factors.horizontal, -factors.vertical, 0};
     });
 }
 

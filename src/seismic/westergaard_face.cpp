@@ -136,15 +136,15 @@ InclinedFaceFactors inclinedFaceFactors(int correctionType, double angleDegrees)
 {
     const double r = angleDegrees;
     const double radians = r * std::numbers::pi / 180;
-    const double vertical = std::cos(radians) * std::sin(radians);
-    switch (correctionType) {
-    case 0:
-        return {std::cos(radians) * std::cos(radians), vertical};
-    case 1: // Corns et al. (1988)
-        return {1 - 0.0090111 * r - 2.7777777e-6 * r * r - 2.2839506e-7 * r * r * r, vertical};
-    default:
-        return {1, 1};
-    }
+    double horizontal = 1; // no correction
+    if (correctionType == 0)
+        horizontal = std::cos(radians) * std::cos(radians);
+    else if (correctionType == 1) // Corns et al. (1988)
+        horizontal = 1 - 0.0090111 * r - 2.7777777e-6 * r * r - 2.2839506e-7 * r * r * r;
+    // Each correction scales the pressure, never its direction: it stays normal to the face,
+    // so the vertical force is the horizontal one times tan R (cos R sin R for cos² R, the
+    // Corns factor times tan R, tan R uncorrected), and nothing on a vertical face.
+    return {horizontal, horizontal * std::tan(radians)};
 }
 
 bool isGeneralizedWestergaard(int correctionType)

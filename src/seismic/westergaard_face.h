@@ -108,11 +108,15 @@ double westergaardEffectiveDepth(const TParametres& model, double depth);
 double compressibilityFactor(const TParametres& model, double depth, const char* faceName);
 
 // How one segment of a face is loaded: its angle from the vertical (radians), the factors of
-// the horizontal and the vertical force, and the x of its vertical force.
+// the horizontal and the vertical force, and the x of its vertical force. The pressure acts
+// normal to the face, so the vertical factor carries the face's direction: of the sign of the
+// horizontal factor where a pressure pushes the dam upstream and down (the downstream face),
+// of the opposite sign where it pushes it downstream and down (the upstream batter), 0 on a
+// vertical segment.
 struct SegmentTreatment {
     double angle = 0;
     double horizontalFactor = 1;
-    double verticalFactor = 1;
+    double verticalFactor = 0;
     double x = 0;
 };
 
@@ -125,10 +129,11 @@ FaceLoads sumFaceLoads(const TParametres& model, const WetFace& face,
                        const WestergaardSegments& segments, const SegmentTreatmentRule& treat);
 
 // The horizontal and vertical factors P and Q of correction types 0, 1 and 3 for a face
-// inclined at `angleDegrees` from the vertical.
+// inclined at `angleDegrees` from the vertical: P by the correction, Q = P tan R. The
+// defaults are those of a face that counts as vertical.
 struct InclinedFaceFactors {
     double horizontal = 1;
-    double vertical = 1;
+    double vertical = 0;
 };
 InclinedFaceFactors inclinedFaceFactors(int correctionType, double angleDegrees);
 

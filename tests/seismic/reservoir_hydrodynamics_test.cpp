@@ -16,8 +16,10 @@ TEST(ReservoirHydrodynamics, WestergaardParabolaOnAVerticalFace)
     // integration): force 0.543 γ h² = 53268.3 per unit acceleration, at depth 0.6 h, that is
     // 0.4 h = 40 above the base.
     //   H  = -0.2 × 53268.3 = -10653.66,   H' = -0.1 × 53268.3 = -5326.83
-    // A vertical face leaves all four treatments with the uncorrected horizontal force.
+    // A vertical face leaves all four treatments with the uncorrected horizontal force, and
+    // a pressure normal to it has no vertical component.
     for (int type : {0, 1, 2, 3}) {
+        SCOPED_TRACE(type);
         TParametres m = test::verticalFaceModel();
         computeReservoirHydrodynamics(m, 0, type);
         const Tjointload& l = m.jointLoads;
@@ -27,11 +29,8 @@ TEST(ReservoirHydrodynamics, WestergaardParabolaOnAVerticalFace)
         expectClose(l.upstreamHydrodynamicHSustainedElevation()[0], 40);
         EXPECT_EQ(l.downstreamHydrodynamicH()[0], 0);
         EXPECT_EQ(l.downstreamHydrodynamicHElevation()[0], 0);
-        if (type == 2) {
-            EXPECT_EQ(l.upstreamHydrodynamicV()[0], 0);
-        } else {
-            EXPECT_EQ(l.upstreamHydrodynamicVX()[0], 0) << type;
-        }
+        EXPECT_EQ(l.upstreamHydrodynamicV()[0], 0);
+        EXPECT_EQ(l.upstreamHydrodynamicVSustained()[0], 0);
     }
     TParametres cos2 = test::verticalFaceModel();
     TParametres none = test::verticalFaceModel();
@@ -87,8 +86,11 @@ TEST(ReservoirHydrodynamics, UncorrectableReservoirStopsBeforeWritingAnything)
 // Upstream batter from the heel (0, 0) to (10, 40), water at 40 on a foundation at 0, base
 // joint, HPGA = 0.2, VPGA = 0.1, HSA = 0.1, VSA = 0. One parabola segment over the batter:
 //   F = 0.543 × 9.81 × sqrt(40) × 40^1.5 = 0.543 × 9.81 × 1600 = 8522.928, at elevation
-//   40 - 0.6 × 40 = 16. Batter angle R = atan(10 / 40) = 14.0362435°:
+//   40 - 0.6 × 40 = 16. Batter angle R = atan(10 / 40) = 14.0362435°, tan R = 1/4:
 //   cos² R = 1600 / 1700 = 16/17, cos R sin R = 400 / 1700 = 4/17.
+// The pressure acts normal to the batter, which rises towards downstream: the added
+// pressure, negative under positive accelerations, pulls the dam upstream and up, so V is
+// the horizontal force times -tan R, of the opposite sign.
 struct BatterCase {
     const char* what;
     int type;
@@ -102,20 +104,23 @@ TEST(ReservoirHydrodynamics, InclinedFaceTreatmentsOnABatter)
     // Corns: 1 - 0.0090111 × 14.0362435 - 2.7777777e-6 × 14.0362435²
     //          - 2.2839506e-7 × 14.0362435³ = 1 - 0.1264820 - 0.0005473 - 0.0006316 = 0.8723391
     // Generalized Westergaard: a = cos R × 0.2 - sin R × 0.1 = 7 / sqrt(1700), and
-    //   H = -a cos R F = -(280 / 1700) F, V = -a sin R F = -(70 / 1700) F, at the batter's x
+    //   H = -a cos R F = -(280 / 1700) F, V = +a sin R F = (70 / 1700) F, at the batter's x
     //   at elevation 16: 10 × 16 / 40 = 4; sustained a' = cos R × 0.1.
-    // A batter 2.5 wide up to E = 10 covers less than half the depth (20 > 10): no correction.
+    // A batter 2.5 wide up to E = 10 covers less than half the depth (20 > 10): the face
+    // counts as vertical under the types with one factor for the whole face.
     const BatterCase cases[] = {
-        // -0.2 × 16/17 F, -0.2 × 4/17 F; sustained with 0.1
-        {"cos²", 0, 10, 40, -1604.31586, -401.078965, 0, -802.157929, -200.539482},
-        // -0.2 × 0.8723391 F
-        {"Corns", 1, 10, 40, -1486.97674, -401.078965, 0, -743.488371, -200.539482},
-        {"generalized", 2, 10, 40, -1403.77638, -350.944094, 4, -802.157929, -200.539482},
-        // -0.2 F for both forces
-        {"no correction", 3, 10, 40, -1704.5856, -1704.5856, 0, -852.2928, -852.2928},
-        {"cos², short batter", 0, 2.5, 10, -1704.5856, -1704.5856, 0, -852.2928, -852.2928},
+        // -0.2 × 16/17 F, +0.2 × 16/17 × 1/4 F; sustained with 0.1
+        {"cos²", 0, 10, 40, -1604.31586, 401.078965, 0, -802.157929, 200.539482},
+        // -0.2 × 0.8723391 F, +0.2 × 0.8723391 × 1/4 F
+        {"Corns", 1, 10, 40, -1486.97674, 371.744186, 0, -743.488371, 185.872093},
+        {"generalized", 2, 10, 40, -1403.77638, 350.944094, 4, -802.157929, 200.539482},
+        // -0.2 F, +0.2 × 1/4 F
+        {"no correction", 3, 10, 40, -1704.5856, 426.1464, 0, -852.2928, 213.0732},
+        {"cos², short batter", 0, 2.5, 10, -1704.5856, 0, 0, -852.2928, 0},
+        {"Corns, short batter", 1, 2.5, 10, -1704.5856, 0, 0, -852.2928, 0},
+        {"no correction, short batter", 3, 2.5, 10, -1704.5856, 0, 0, -852.2928, 0},
         // A code the dialog shows as generalized Westergaard is computed as one.
-        {"unknown code", 7, 10, 40, -1403.77638, -350.944094, 4, -802.157929, -200.539482},
+        {"unknown code", 7, 10, 40, -1403.77638, 350.944094, 4, -802.157929, 200.539482},
     };
     for (const BatterCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +157,8 @@ TEST(ReservoirHydrodynamics, SustainedPositionsFollowTheirOwnAccelerations)
     //   H' = -241.064807 - 550.961791 = -792.026598 at
     //        (241.064807 × 28 + 550.961791 × 9.4369821) / 792.026598 = 15.0869064
     // The accelerations are not proportional, so the two resultants sit at different heights.
-    //   V = -0.3/5 F1 = -180.798606 and V' = -0.2/5 F1 = -120.532404, both at x = 10 × 8/20 = 4.
+    //   V = +0.3/5 F1 = 180.798606 and V' = +0.2/5 F1 = 120.532404 (opposite to H on the
+    //   batter), both at x = 10 × 8/20 = 4.
     TParametres m = test::verticalFaceModel();
     m.upstreamOffset = 10;
     m.upstreamBatterBottomElevation = 20;
@@ -165,8 +171,8 @@ TEST(ReservoirHydrodynamics, SustainedPositionsFollowTheirOwnAccelerations)
     expectClose(l.upstreamHydrodynamicHElevation()[0], 14.0234120);
     expectClose(l.upstreamHydrodynamicHSustained()[0], -792.026598);
     expectClose(l.upstreamHydrodynamicHSustainedElevation()[0], 15.0869064);
-    expectClose(l.upstreamHydrodynamicV()[0], -180.798606);
-    expectClose(l.upstreamHydrodynamicVSustained()[0], -120.532404);
+    expectClose(l.upstreamHydrodynamicV()[0], 180.798606);
+    expectClose(l.upstreamHydrodynamicVSustained()[0], 120.532404);
     expectClose(l.upstreamHydrodynamicVX()[0], 4);
     expectClose(l.upstreamHydrodynamicVSustainedX()[0], 4);
 }
@@ -188,29 +194,42 @@ TEST(ReservoirHydrodynamics, OnlySustainedAccelerationStillPlacesItsForce)
 // foundation at 0, base joint. One segment [0, 20] on the slope:
 //   F = 0.543 × 9.81 × sqrt20 × 20^1.5 = 0.543 × 9.81 × 400 = 2130.732 at elevation 8, where
 //   the face is at x = 80 - 70 × 8/100 = 74.4.
-// Slope angle atan(70 / 100): cos² = 100/149, cos sin = 70/149, sin² = 49/149.
+// Slope angle R = atan(70 / 100) = 34.9920202°: tan R = 0.7, cos² = 100/149,
+// cos sin = 70/149, sin² = 49/149. The slope falls towards downstream, so the pressure normal
+// to it pushes the dam upstream and down together: V has the sign of H.
 TEST(ReservoirHydrodynamics, DownstreamFaceTreatments)
 {
     // Type 0: one angle from the face's foot to the water line, atan((80 - 66) / 20), the same
     // plane, so H = -0.2 × 100/149 F = -286.0043, V = -0.2 × 70/149 F = -200.2030.
-    // Type 2 on the same plane gives the same forces when VPGA = 0. With VPGA = 0.1 the
-    //   acceleration normal to the slope is a = (10 × 0.2 - 7 × 0.1) / sqrt(149) = 1.3 / sqrt149,
+    // Type 1: Corns P = 1 - 0.0090111 × 34.9920202 - 2.7777777e-6 × 34.9920202²
+    //   - 2.2839506e-7 × 34.9920202³ = 0.6714964, H = -0.2 P F = -286.1558,
+    //   V = 0.7 H = -200.3091.
+    // Type 2 on the same plane gives the same forces as type 0 when VPGA = 0. With VPGA = 0.1
+    //   the acceleration normal to the slope is a = (10 × 0.2 - 7 × 0.1) / sqrt(149),
     //   H = -a cos F = -(13/149) F = -185.9028, V = -a sin F = -(9.1/149) F = -130.1320.
-    // Type 3: H = V = -0.2 F = -426.1464.
+    // Type 3: H = -0.2 F = -426.1464, V = 0.7 H = -298.30248.
+    // A vertical downstream face (L1 = L2 + L3 = 10) carries no vertical force under any type.
     struct Case {
         int type;
         double vpga;
-        double h, v;
+        double baseLength;
+        double h, v, vX;
     };
     const Case cases[] = {
-        {0, 0, -286.004295, -200.203007},
-        {2, 0, -286.004295, -200.203007},
-        {2, 0.1, -185.902791, -130.131953},
-        {3, 0, -426.1464, -426.1464},
+        {0, 0, 80, -286.004295, -200.203007, 74.4},
+        {1, 0, 80, -286.155790, -200.309053, 74.4},
+        {2, 0, 80, -286.004295, -200.203007, 74.4},
+        {2, 0.1, 80, -185.902791, -130.131953, 74.4},
+        {3, 0, 80, -426.1464, -298.30248, 74.4},
+        {0, 0.1, 10, -426.1464, 0, 0},
+        {1, 0.1, 10, -426.1464, 0, 0},
+        {2, 0.1, 10, -426.1464, 0, 0},
+        {3, 0.1, 10, -426.1464, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", L1 " << c.baseLength);
         TParametres m = test::verticalFaceModel();
+        m.baseLength = c.baseLength;
         m.upstreamNormalLevel = 0;
         m.downstreamNormalLevel = 20;
         m.peakVerticalAcceleration = c.vpga;
@@ -219,7 +238,7 @@ TEST(ReservoirHydrodynamics, DownstreamFaceTreatments)
         expectClose(l.downstreamHydrodynamicH()[0], c.h);
         expectClose(l.downstreamHydrodynamicHElevation()[0], 8);
         expectClose(l.downstreamHydrodynamicV()[0], c.v);
-        expectClose(l.downstreamHydrodynamicVX()[0], 74.4);
+        expectClose(l.downstreamHydrodynamicVX()[0], c.vX);
         EXPECT_EQ(l.upstreamHydrodynamicH()[0], 0);
     }
 }

@@ -34,8 +34,9 @@ TEST(SiltHydrodynamics, HalfDepthRuleUsesTheSiltDepth)
 {
     // Batter (0, 0)-(6, 30), cos² correction: R = atan(6/30), cos² R = 900/936 = 25/26.
     // The 100 m reservoir is more than twice as deep as the batter is high (50 > 30): the
-    // water is uncorrected (-10653.66). The 10 m silt is not (5 < 30):
-    //   H = -0.2 × 25/26 × 380.1 = -73.0961538.
+    // water is uncorrected (-10653.66) and its face counts as vertical (no vertical force).
+    // The 10 m silt is not (5 < 30): H = -0.2 × 25/26 × 380.1 = -73.0961538, and the
+    // pressure normal to the batter gives V = -tan R × H = 14.6192308 at the heel line.
     TParametres m = test::verticalFaceModel();
     m.siltElevation = 10;
     m.upstreamOffset = 6;
@@ -44,7 +45,9 @@ TEST(SiltHydrodynamics, HalfDepthRuleUsesTheSiltDepth)
     computeSiltHydrodynamics(m, 0);
     computeReservoirHydrodynamics(m, 0, 0);
     expectClose(m.jointLoads.siltDynamicH()[0], -73.0961538);
+    expectClose(m.jointLoads.siltDynamicV()[0], 14.6192308);
     expectClose(m.jointLoads.upstreamHydrodynamicH()[0], -10653.66);
+    EXPECT_EQ(m.jointLoads.upstreamHydrodynamicV()[0], 0);
 }
 
 TEST(SiltHydrodynamics, VerticalAccelerationOnTheStaticSilt)

@@ -31,6 +31,18 @@ VerificationRow sustainedHydrodynamicThrust(double force)
             [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicHSustained()); }};
 }
 
+VerificationRow hydrodynamicVerticalForce(double force)
+{
+    return {"Westergaard vertical force, peak (kN/m)", K::force, force,
+            [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicV()); }};
+}
+
+VerificationRow sustainedHydrodynamicVerticalForce(double force)
+{
+    return {"Westergaard vertical force, sustained (kN/m)", K::force, force,
+            [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicVSustained()); }};
+}
+
 } // namespace
 
 std::vector<VerificationCase> seismicCases()
@@ -38,7 +50,7 @@ std::vector<VerificationCase> seismicCases()
     return {
         {"vm16-westergaard-vertical-face",
          "Pseudo-static dam inertia and Westergaard's added pressure on a vertical face, "
-         "water incompressible and compressible",
+         "water incompressible and compressible; no vertical force, whatever the correction",
          "closed form",
          {
              {"vm16-westergaard-incompressible.json",
@@ -54,8 +66,8 @@ std::vector<VerificationCase> seismicCases()
                   hydrodynamicThrust(-426.1464),
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-213.0732),
-                  {"Westergaard vertical force on the vertical face (kN/m)", K::force, 0.0,
-                   [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicV()); }},
+                  hydrodynamicVerticalForce(0.0),
+                  sustainedHydrodynamicVerticalForce(0.0),
               }},
              {"vm16-westergaard-compressible.json",
               {
@@ -63,10 +75,18 @@ std::vector<VerificationCase> seismicCases()
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-214.406667986978),
               }},
+             {"vm16-westergaard-no-correction.json",
+              {
+                  hydrodynamicThrust(-426.1464),
+                  hydrodynamicElevation(108.0),
+                  hydrodynamicVerticalForce(0.0),
+                  sustainedHydrodynamicVerticalForce(0.0),
+              }},
          }},
         {"vm17-westergaard-inclined-face",
-         "Westergaard's added pressure on a battered upstream face: the cos² correction and "
-         "the generalized Westergaard pressure",
+         "Westergaard's added pressure on a battered upstream face, horizontal and vertical "
+         "forces: the cos² and Corns corrections, the generalized Westergaard pressure and no "
+         "correction",
          "closed form",
          {
              {"vm17-westergaard-inclined-face.json",
@@ -78,12 +98,34 @@ std::vector<VerificationCase> seismicCases()
                   hydrodynamicThrust(-401.078964705882),
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-200.539482352941),
+                  hydrodynamicVerticalForce(100.269741176471),
+                  sustainedHydrodynamicVerticalForce(50.1348705882353),
               }},
              {"vm17-generalized-westergaard.json",
               {
                   hydrodynamicThrust(-401.078964705882),
                   hydrodynamicElevation(108.0),
                   sustainedHydrodynamicThrust(-200.539482352941),
+                  hydrodynamicVerticalForce(100.269741176471),
+                  sustainedHydrodynamicVerticalForce(50.1348705882353),
+                  {"x of the Westergaard vertical force (m)", K::length, 2.0,
+                   [](Run r) { return baseJoint(r.model.jointLoads.upstreamHydrodynamicVX()); }},
+              }},
+             {"vm17-corns-correction.json",
+              {
+                  hydrodynamicThrust(-371.74418556119),
+                  hydrodynamicElevation(108.0),
+                  sustainedHydrodynamicThrust(-185.872092780595),
+                  hydrodynamicVerticalForce(92.9360463902976),
+                  sustainedHydrodynamicVerticalForce(46.4680231951488),
+              }},
+             {"vm17-no-correction.json",
+              {
+                  hydrodynamicThrust(-426.1464),
+                  hydrodynamicElevation(108.0),
+                  sustainedHydrodynamicThrust(-213.0732),
+                  hydrodynamicVerticalForce(106.5366),
+                  sustainedHydrodynamicVerticalForce(53.2683),
               }},
          }},
         {"vm18-pseudo-dynamic-dam-alone",
