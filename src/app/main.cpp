@@ -3,11 +3,11 @@
 
 #include "model/model_formats.h"
 #include "model/parametres.h"
-#include "ui/about_box.h"
-#include "ui/main_form.h"
-#include "ui/program_icon.h"
-#include "ui/splash_form.h"
-#include "ui/user_dialogs.h"
+#include "ui/frame/about_box.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/program_icon.h"
+#include "ui/frame/splash_form.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

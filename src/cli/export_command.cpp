@@ -3,8 +3,8 @@
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
 #include "model/file_replace.h"
-#include "output/workbook_export.h"
-#include "output/workbook_writer.h"
+#include "output/workbook/workbook_export.h"
+#include "output/workbook/workbook_writer.h"
 
 #include <iostream>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "cli/parametric_names.h"
 #include "model/project_date.h"
 #include "model/units.h"
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 #include "parametric/monte_carlo_setup.h"
 
 #include <algorithm>

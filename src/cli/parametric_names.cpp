@@ -1,7 +1,7 @@
 #include "cli/parametric_names.h"
 
 #include "model/parametres.h"
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 #include "parametric/monte_carlo_setup.h"
 
 #include <array>

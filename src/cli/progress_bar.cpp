@@ -1,6 +1,6 @@
 #include "cli/progress_bar.h"
 
-#include "output/time_left.h"
+#include "output/summary/time_left.h"
 
 #include <unistd.h>
 

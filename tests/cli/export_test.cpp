@@ -1,5 +1,5 @@
 #include "cli/cli_runner.h"
-#include "output/xlsx_reader.h"
+#include "output/workbook/xlsx_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

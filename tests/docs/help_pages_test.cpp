@@ -1,6 +1,6 @@
 // The help pages the program opens exist, and the links between the pages lead somewhere.
 
-#include "ui/help_topics_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "cli/model_files.h"
 #include "cli/qt/painting_application.h"
 #include "model/file_replace.h"
-#include "output/plot_incremental.h"
-#include "output/plot_joint.h"
-#include "output/plot_monte_carlo.h"
+#include "output/json/results_json.h"
+#include "output/plot/plot_incremental.h"
+#include "output/plot/plot_joint.h"
+#include "output/plot/plot_monte_carlo.h"
 #include "output/qt/chart_image.h"
 #include "output/qt/incremental_chart.h"
 #include "output/qt/joint_chart.h"
 #include "output/qt/monte_carlo_chart.h"
-#include "output/results_json.h"
 
 #include <QtCharts/QChartView>
 

@@ -4,7 +4,7 @@
 #include "cli/model_files.h"
 #include "cli/qt/painting_application.h"
 #include "output/qt/report_pdf.h"
-#include "output/report_kinds.h"
+#include "output/report/report_kinds.h"
 
 #include <filesystem>
 #include <iostream>

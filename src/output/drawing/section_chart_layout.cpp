@@ -1,4 +1,4 @@
-#include "output/section_chart_layout.h"
+#include "output/drawing/section_chart_layout.h"
 
 #include "geometry/section.h"
 

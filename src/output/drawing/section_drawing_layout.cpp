@@ -1,9 +1,9 @@
-#include "output/section_drawing_layout.h"
+#include "output/drawing/section_drawing_layout.h"
 
 #include "geometry/numeric.h"
 #include "geometry/section.h"
-#include "output/section_chart_layout.h"
-#include "output/summary_format.h"
+#include "output/drawing/section_chart_layout.h"
+#include "output/format/summary_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "output/section_readout.h"
+#include "output/drawing/section_readout.h"
 
 #include "model/units.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 namespace kelvo {
 

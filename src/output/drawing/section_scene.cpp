@@ -1,9 +1,9 @@
-#include "output/section_scene.h"
+#include "output/drawing/section_scene.h"
 
 #include "geometry/numeric.h"
 #include "geometry/section.h"
-#include "output/report_format.h"
-#include "output/summary_format.h"
+#include "output/format/report_format.h"
+#include "output/format/summary_format.h"
 
 #include <cmath>
 #include <numbers>

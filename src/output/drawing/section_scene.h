@@ -5,7 +5,7 @@
 // with fitSectionPoint.
 
 #include "model/parametres.h"
-#include "output/vector_picture.h"
+#include "output/drawing/vector_picture.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
-#include "output/report_format.h"
+#include "output/format/report_format.h"
 
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "output/reliability_json.h"
+#include "output/json/reliability_json.h"
 
-#include "output/parametric_summary.h"
+#include "output/summary/parametric_summary.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "output/results_json.h"
+#include "output/json/results_json.h"
 
 #include "analysis/ligament_shear.h"
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 
 #include <array>
 

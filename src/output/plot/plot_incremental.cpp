@@ -1,4 +1,4 @@
-#include "output/plot_incremental.h"
+#include "output/plot/plot_incremental.h"
 
 #include "geometry/numeric.h"
 #include "model/units.h"

@@ -4,7 +4,7 @@
 // were computed, and the ticked ones as curves against the incremented quantity.
 
 #include "model/parametres.h"
-#include "output/plot_scale.h"
+#include "output/plot/plot_scale.h"
 
 #include <cstdint>
 #include <optional>

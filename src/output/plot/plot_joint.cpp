@@ -1,10 +1,10 @@
-#include "output/plot_joint.h"
+#include "output/plot/plot_joint.h"
 
 #include "analysis/joint_frame.h"
 #include "analysis/ligament_shear.h"
 #include "model/units.h"
-#include "output/summary_entries.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
+#include "output/summary/summary_entries.h"
 
 #include <algorithm>
 #include <cctype>

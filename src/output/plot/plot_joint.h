@@ -6,7 +6,7 @@
 // window.
 
 #include "model/parametres.h"
-#include "output/plot_scale.h"
+#include "output/plot/plot_scale.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "output/plot_monte_carlo.h"
+#include "output/plot/plot_monte_carlo.h"
 
 #include "geometry/numeric.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <algorithm>
 #include <array>

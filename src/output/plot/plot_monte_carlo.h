@@ -4,7 +4,7 @@
 // probability density or cumulative distribution of one of them with its statistics.
 
 #include "model/parametres.h"
-#include "output/plot_scale.h"
+#include "output/plot/plot_scale.h"
 
 #include <string>
 #include <string_view>

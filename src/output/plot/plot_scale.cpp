@@ -1,4 +1,4 @@
-#include "output/plot_scale.h"
+#include "output/plot/plot_scale.h"
 
 #include <algorithm>
 #include <cmath>

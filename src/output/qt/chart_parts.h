@@ -3,7 +3,7 @@
 // Pieces every plot chart is made of: value axes whose ticks and decimal places follow the
 // visible range, and polylines in chart coordinates.
 
-#include "output/plot_scale.h"
+#include "output/plot/plot_scale.h"
 
 #include <QColor>
 #include <QString>

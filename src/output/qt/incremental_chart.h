@@ -2,7 +2,7 @@
 
 // The chart of the incremental load analysis.
 
-#include "output/plot_incremental.h"
+#include "output/plot/plot_incremental.h"
 
 #include <QtCharts/QChart>
 

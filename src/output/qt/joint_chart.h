@@ -2,7 +2,7 @@
 
 // The chart of a joint's stresses, uplift pressures and resultant.
 
-#include "output/plot_joint.h"
+#include "output/plot/plot_joint.h"
 
 #include <QtCharts/QChart>
 

@@ -2,7 +2,7 @@
 
 // The chart of a Monte-Carlo density or distribution.
 
-#include "output/plot_monte_carlo.h"
+#include "output/plot/plot_monte_carlo.h"
 
 #include <QtCharts/QChart>
 

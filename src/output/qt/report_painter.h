@@ -4,7 +4,7 @@
 // number) and footer (print date and time, document caption), then the bands flowing from
 // page to page; a table row, a line of text or a picture is never split.
 
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <QDateTime>
 #include <QPagedPaintDevice>

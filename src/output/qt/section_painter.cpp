@@ -1,7 +1,7 @@
 #include "output/qt/section_painter.h"
 
+#include "output/drawing/section_drawing_layout.h"
 #include "output/qt/section_textures.h"
-#include "output/section_drawing_layout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/vector_picture.h"
+#include "output/drawing/vector_picture.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "output/report_common.h"
+#include "output/report/report_common.h"
 
 #include "model/project_date.h"
 

@@ -5,7 +5,7 @@
 
 #include "model/parametres.h"
 #include "model/units.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // lays out on pages. The builders of the four reports fill it from a model; nothing here
 // depends on how it is painted.
 
-#include "output/vector_picture.h"
+#include "output/drawing/vector_picture.h"
 
 #include <string>
 #include <variant>

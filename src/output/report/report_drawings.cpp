@@ -1,8 +1,8 @@
-#include "output/report_drawings.h"
+#include "output/report/report_drawings.h"
 
 #include "model/project_date.h"
-#include "output/report_results.h"
-#include "output/stability_drawing.h"
+#include "output/report/report_results.h"
+#include "output/report/stability_drawing.h"
 
 namespace kelvo {
 

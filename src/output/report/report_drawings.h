@@ -4,7 +4,7 @@
 // its stability drawing, one to a landscape page.
 
 #include "model/parametres.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 namespace kelvo {
 

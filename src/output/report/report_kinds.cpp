@@ -1,9 +1,9 @@
-#include "output/report_kinds.h"
+#include "output/report/report_kinds.h"
 
-#include "output/report_drawings.h"
-#include "output/report_loads.h"
-#include "output/report_parameters.h"
-#include "output/report_results.h"
+#include "output/report/report_drawings.h"
+#include "output/report/report_loads.h"
+#include "output/report/report_parameters.h"
+#include "output/report/report_results.h"
 
 #include <array>
 #include <utility>

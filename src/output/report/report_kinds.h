@@ -3,7 +3,7 @@
 // The four printed reports by name, as the command line and the desktop program ask for them.
 
 #include "model/parametres.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <optional>
 #include <string_view>

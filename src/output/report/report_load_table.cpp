@@ -1,7 +1,7 @@
-#include "output/report_load_table.h"
+#include "output/report/report_load_table.h"
 
-#include "output/report_common.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
 
 namespace kelvo {
 

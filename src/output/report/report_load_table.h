@@ -5,8 +5,8 @@
 // application in fixed-width fields.
 
 #include "model/parametres.h"
-#include "output/load_columns.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
+#include "output/summary/load_columns.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // The loads report: the loads the last analysis computed on every lift joint.
 
 #include "model/parametres.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <vector>
 

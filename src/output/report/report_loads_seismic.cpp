@@ -1,8 +1,8 @@
-#include "output/report_common.h"
-#include "output/report_load_table.h"
-#include "output/report_loads.h"
-#include "output/report_pictures.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
+#include "output/report/report_load_table.h"
+#include "output/report/report_loads.h"
+#include "output/report/report_pictures.h"
 
 namespace kelvo {
 

@@ -1,10 +1,10 @@
-#include "output/report_parameters.h"
+#include "output/report/report_parameters.h"
 
-#include "output/report_common.h"
-#include "output/report_format.h"
-#include "output/report_pictures.h"
-#include "output/section_scene.h"
-#include "output/summary_format.h"
+#include "output/drawing/section_scene.h"
+#include "output/format/report_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
+#include "output/report/report_pictures.h"
 
 #include <algorithm>
 #include <cmath>

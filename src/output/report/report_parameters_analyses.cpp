@@ -1,7 +1,7 @@
-#include "output/report_common.h"
-#include "output/report_format.h"
-#include "output/report_parameters.h"
-#include "output/summary_format.h"
+#include "output/format/report_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
+#include "output/report/report_parameters.h"
 
 #include <array>
 

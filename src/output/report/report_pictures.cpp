@@ -1,4 +1,4 @@
-#include "output/report_pictures.h"
+#include "output/report/report_pictures.h"
 
 #include <cmath>
 #include <initializer_list>

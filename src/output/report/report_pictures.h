@@ -4,7 +4,7 @@
 // section, the sketches of the two shear strength curves and the legends of the loads.
 
 #include "model/parametres.h"
-#include "output/vector_picture.h"
+#include "output/drawing/vector_picture.h"
 
 namespace kelvo {
 

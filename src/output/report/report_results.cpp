@@ -1,11 +1,11 @@
-#include "output/report_results.h"
+#include "output/report/report_results.h"
 
 #include "analysis/ligament_shear.h"
-#include "output/load_factor_rows.h"
-#include "output/parametric_summary.h"
-#include "output/report_common.h"
-#include "output/report_format.h"
-#include "output/summary_format.h"
+#include "output/format/report_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
+#include "output/summary/load_factor_rows.h"
+#include "output/summary/parametric_summary.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 // Monte-Carlo statistics and the incremental load table when they were run.
 
 #include "model/parametres.h"
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "output/stability_drawing.h"
+#include "output/report/stability_drawing.h"
 
-#include "output/load_factor_rows.h"
-#include "output/report_common.h"
-#include "output/report_format.h"
-#include "output/report_results.h"
-#include "output/section_scene.h"
-#include "output/summary_format.h"
+#include "output/drawing/section_scene.h"
+#include "output/format/report_format.h"
+#include "output/format/summary_format.h"
+#include "output/report/report_common.h"
+#include "output/report/report_results.h"
+#include "output/summary/load_factor_rows.h"
 
 #include <algorithm>
 #include <array>

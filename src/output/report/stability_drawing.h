@@ -6,7 +6,7 @@
 // safety factors and resultants in a table).
 
 #include "model/parametres.h"
-#include "output/vector_picture.h"
+#include "output/drawing/vector_picture.h"
 
 namespace kelvo {
 

@@ -1,7 +1,7 @@
-#include "output/combination_summary.h"
+#include "output/summary/combination_summary.h"
 
-#include "output/joint_summary.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
+#include "output/summary/joint_summary.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // stresses of every joint.
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 namespace kelvo {
 

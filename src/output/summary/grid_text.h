@@ -2,7 +2,7 @@
 
 // A results summary as plain text for a terminal.
 
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "output/joint_summary.h"
+#include "output/summary/joint_summary.h"
 
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 // index order and the base joint last.
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 #include <array>
 #include <functional>

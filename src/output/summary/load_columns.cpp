@@ -1,7 +1,7 @@
-#include "output/load_columns.h"
+#include "output/summary/load_columns.h"
 
-#include "output/joint_summary.h"
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
+#include "output/summary/joint_summary.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 
 #include "model/parametres.h"
 #include "model/units.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "output/load_factor_rows.h"
+#include "output/summary/load_factor_rows.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "output/load_summary.h"
+#include "output/summary/load_summary.h"
 
-#include "output/load_columns.h"
+#include "output/summary/load_columns.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // post-tensioning, applied forces and floating debris.
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
-#include "output/parametric_summary.h"
+#include "output/summary/parametric_summary.h"
 
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // sample of 21 steps of the incremental load analysis.
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 namespace kelvo {
 

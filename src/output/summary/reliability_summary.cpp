@@ -1,6 +1,6 @@
-#include "output/reliability_summary.h"
+#include "output/summary/reliability_summary.h"
 
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <cmath>
 

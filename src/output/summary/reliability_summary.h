@@ -2,7 +2,7 @@
 
 // The results of the reliability methods as summary grids.
 
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 #include "reliability/dam_reliability.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "output/seismic_summary.h"
+#include "output/summary/seismic_summary.h"
 
-#include "output/load_columns.h"
+#include "output/summary/load_columns.h"
 
 #include <array>
 #include <stdexcept>

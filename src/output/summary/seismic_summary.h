@@ -4,7 +4,7 @@
 // seismic loads; the stability variants (12, 14) read the sustained-acceleration arrays.
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 namespace kelvo {
 

@@ -1,9 +1,9 @@
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 
-#include "output/combination_summary.h"
-#include "output/load_summary.h"
-#include "output/parametric_summary.h"
-#include "output/seismic_summary.h"
+#include "output/summary/combination_summary.h"
+#include "output/summary/load_summary.h"
+#include "output/summary/parametric_summary.h"
+#include "output/summary/seismic_summary.h"
 
 #include <array>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "output/time_left.h"
+#include "output/summary/time_left.h"
 
 #include <cmath>
 #include <cstdio>

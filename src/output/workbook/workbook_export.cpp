@@ -1,8 +1,8 @@
-#include "output/workbook_export.h"
+#include "output/workbook/workbook_export.h"
 
-#include "output/workbook_loads.h"
-#include "output/workbook_parameters.h"
-#include "output/workbook_results.h"
+#include "output/workbook/workbook_loads.h"
+#include "output/workbook/workbook_parameters.h"
+#include "output/workbook/workbook_results.h"
 
 #include <array>
 

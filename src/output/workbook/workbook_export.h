@@ -3,7 +3,7 @@
 // The three workbooks a model is exported to.
 
 #include "model/parametres.h"
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 #include <optional>
 #include <string_view>

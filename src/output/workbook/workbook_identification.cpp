@@ -1,4 +1,4 @@
-#include "output/workbook_identification.h"
+#include "output/workbook/workbook_identification.h"
 
 #include <array>
 #include <utility>

@@ -4,7 +4,7 @@
 // location, engineer, analyst, date and unit system.
 
 #include "model/parametres.h"
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 namespace kelvo {
 

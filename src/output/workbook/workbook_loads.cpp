@@ -1,8 +1,8 @@
-#include "output/workbook_loads.h"
+#include "output/workbook/workbook_loads.h"
 
 #include "model/units.h"
-#include "output/workbook_identification.h"
-#include "output/workbook_tables.h"
+#include "output/workbook/workbook_identification.h"
+#include "output/workbook/workbook_tables.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
-#include "output/workbook_parameters.h"
+#include "output/workbook/workbook_parameters.h"
 
 #include "analysis/uplift_quantities.h"
 #include "model/units.h"
-#include "output/summary_format.h"
-#include "output/workbook_identification.h"
-#include "output/workbook_tables.h"
+#include "output/format/summary_format.h"
+#include "output/workbook/workbook_identification.h"
+#include "output/workbook/workbook_tables.h"
 
 #include <array>
 #include <cmath>

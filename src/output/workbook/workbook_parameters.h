@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/parametres.h"
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 namespace kelvo {
 

@@ -1,11 +1,11 @@
-#include "output/workbook_results.h"
+#include "output/workbook/workbook_results.h"
 
 #include "analysis/ligament_shear.h"
 #include "model/units.h"
-#include "output/load_factor_rows.h"
-#include "output/results_json.h"
-#include "output/workbook_identification.h"
-#include "output/workbook_tables.h"
+#include "output/json/results_json.h"
+#include "output/summary/load_factor_rows.h"
+#include "output/workbook/workbook_identification.h"
+#include "output/workbook/workbook_tables.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 #include <cctype>
 #include <stdexcept>

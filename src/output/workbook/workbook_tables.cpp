@@ -1,4 +1,4 @@
-#include "output/workbook_tables.h"
+#include "output/workbook/workbook_tables.h"
 
 namespace kelvo {
 

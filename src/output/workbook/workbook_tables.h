@@ -3,7 +3,7 @@
 // Pieces shared by the tables of the exported workbooks.
 
 #include "model/parametres.h"
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "output/workbook_writer.h"
+#include "output/workbook/workbook_writer.h"
 
 #include "model/file_replace.h"
 

@@ -2,7 +2,7 @@
 
 // Writes an exported sheet as an .xlsx workbook (libxlsxwriter).
 
-#include "output/workbook_sheet.h"
+#include "output/workbook/workbook_sheet.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "ui/about_box.h"
+#include "ui/frame/about_box.h"
 
-#include "ui/program_icon.h"
+#include "ui/frame/program_icon.h"
 
 #include "model/parametres.h"
 

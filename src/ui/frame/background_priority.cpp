@@ -1,4 +1,4 @@
-#include "ui/background_priority.h"
+#include "ui/frame/background_priority.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/command_icons.h"
+#include "ui/frame/command_icons.h"
 
 #include <QFont>
 #include <QIconEngine>

@@ -1,4 +1,4 @@
-#include "ui/current_model.h"
+#include "ui/frame/current_model.h"
 
 namespace kelvo::ui {
 

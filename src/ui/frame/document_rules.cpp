@@ -1,4 +1,4 @@
-#include "ui/document_rules.h"
+#include "ui/frame/document_rules.h"
 
 #include "model/model_formats.h"
 

@@ -1,4 +1,4 @@
-#include "ui/excel_dlg.h"
+#include "ui/frame/excel_dlg.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

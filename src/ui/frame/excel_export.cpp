@@ -1,8 +1,8 @@
-#include "ui/excel_export.h"
+#include "ui/frame/excel_export.h"
 
 #include "model/file_replace.h"
-#include "output/workbook_writer.h"
-#include "ui/excel_dlg.h"
+#include "output/workbook/workbook_writer.h"
+#include "ui/frame/excel_dlg.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -4,8 +4,8 @@
 // desktop's spreadsheet program.
 
 #include "model/parametres.h"
-#include "output/workbook_export.h"
-#include "ui/user_dialogs.h"
+#include "output/workbook/workbook_export.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QString>
 #include <QWidget>

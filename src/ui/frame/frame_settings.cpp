@@ -1,4 +1,4 @@
-#include "ui/frame_settings.h"
+#include "ui/frame/frame_settings.h"
 
 #include <QSettings>
 

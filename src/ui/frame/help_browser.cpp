@@ -1,7 +1,7 @@
-#include "ui/help_browser.h"
+#include "ui/frame/help_browser.h"
 
-#include "ui/help_topics_rules.h"
-#include "ui/help_window.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/frame/help_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

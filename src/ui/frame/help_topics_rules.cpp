@@ -1,4 +1,4 @@
-#include "ui/help_topics_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <algorithm>
 #include <array>

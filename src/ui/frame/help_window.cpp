@@ -1,6 +1,6 @@
-#include "ui/help_window.h"
+#include "ui/frame/help_window.h"
 
-#include "ui/help_topics_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 // The main window: the document windows in an MDI area, the file, edit, window and help menus,
 // the toolbars, the unit selector and the status bar.
 
-#include "ui/frame_settings.h"
-#include "ui/user_dialogs.h"
+#include "ui/frame/frame_settings.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
-#include "ui/current_model.h"
-#include "ui/document_rules.h"
-#include "ui/mdi_child.h"
-#include "ui/user_dialogs.h"
+#include "ui/frame/current_model.h"
+#include "ui/frame/document_rules.h"
+#include "ui/frame/mdi_child.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include "model/file_replace.h"
 #include "model/model_file.h"

@@ -5,7 +5,7 @@
 // its commands placed on the main window's toolbars while it is the active document.
 
 #include "model/parametres.h"
-#include "ui/menu_rules.h"
+#include "ui/frame/menu_rules.h"
 
 #include <QList>
 #include <QString>

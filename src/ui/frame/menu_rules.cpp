@@ -1,4 +1,4 @@
-#include "ui/menu_rules.h"
+#include "ui/frame/menu_rules.h"
 
 namespace kelvo::ui {
 

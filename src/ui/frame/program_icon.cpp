@@ -1,4 +1,4 @@
-#include "ui/program_icon.h"
+#include "ui/frame/program_icon.h"
 
 // The resources of a static library are linked in only when something asks for them; the
 // declaration Q_INIT_RESOURCE makes must be at global scope.

@@ -1,10 +1,10 @@
-#include "ui/progress_dlg.h"
+#include "ui/frame/progress_dlg.h"
 
 #include "model/message_text.h"
-#include "output/time_left.h"
+#include "output/summary/time_left.h"
 #include "parametric/continue_analysis.h"
-#include "ui/background_priority.h"
-#include "ui/summary_table.h"
+#include "ui/frame/background_priority.h"
+#include "ui/frame/summary_table.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

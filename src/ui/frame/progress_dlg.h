@@ -8,7 +8,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "model/parametres.h"
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 #include "parametric/analysis_run.h"
 
 #include <QDialog>

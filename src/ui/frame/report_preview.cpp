@@ -1,9 +1,9 @@
-#include "ui/report_preview.h"
+#include "ui/frame/report_preview.h"
 
+#include "output/drawing/section_scene.h"
+#include "output/format/report_format.h"
 #include "output/qt/report_painter.h"
 #include "output/qt/vector_picture_painter.h"
-#include "output/report_format.h"
-#include "output/section_scene.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 // from which the user prints it or saves it as PDF.
 
 #include "model/parametres.h"
-#include "output/report_kinds.h"
+#include "output/report/report_kinds.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "ui/section_scenic_view.h"
+#include "ui/frame/section_scenic_view.h"
 
+#include "output/drawing/section_drawing_layout.h"
+#include "output/drawing/section_readout.h"
 #include "output/qt/section_painter.h"
-#include "output/section_drawing_layout.h"
-#include "output/section_readout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ui/section_technical_view.h"
+#include "ui/frame/section_technical_view.h"
 
-#include "output/section_chart_layout.h"
-#include "output/section_readout.h"
+#include "output/drawing/section_chart_layout.h"
+#include "output/drawing/section_readout.h"
 
 #include <QActionGroup>
 #include <QChart>

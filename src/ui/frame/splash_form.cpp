@@ -1,7 +1,7 @@
-#include "ui/splash_form.h"
+#include "ui/frame/splash_form.h"
 
-#include "ui/about_box.h"
-#include "ui/program_icon.h"
+#include "ui/frame/about_box.h"
+#include "ui/frame/program_icon.h"
 
 #include <QCloseEvent>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ui/summary_table.h"
+#include "ui/frame/summary_table.h"
 
 #include <QHeaderView>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // A results summary shown in a table widget: its three header rows as the column titles, one
 // table row per data row.
 
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 class QTableWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/system_calculator.h"
+#include "ui/frame/system_calculator.h"
 
 #include <QProcess>
 #include <QStandardPaths>

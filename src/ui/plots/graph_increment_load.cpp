@@ -1,7 +1,7 @@
-#include "ui/graph_increment_load.h"
+#include "ui/plots/graph_increment_load.h"
 
 #include "output/qt/incremental_chart.h"
-#include "ui/plot_chart_view.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

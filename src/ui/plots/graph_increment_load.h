@@ -4,8 +4,8 @@
 // analysis against the incremented quantity.
 
 #include "model/parametres.h"
-#include "output/plot_incremental.h"
-#include "ui/plot_crosshair.h"
+#include "output/plot/plot_incremental.h"
+#include "ui/plots/plot_crosshair.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "ui/graph_statistics.h"
+#include "ui/plots/graph_statistics.h"
 
 #include "output/qt/chart_parts.h"
 #include "output/qt/monte_carlo_chart.h"
-#include "ui/plot_chart_view.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 // of a random input or an output of the last Monte-Carlo run, with its statistics.
 
 #include "model/parametres.h"
-#include "output/plot_monte_carlo.h"
-#include "ui/plot_crosshair.h"
+#include "output/plot/plot_monte_carlo.h"
+#include "ui/plots/plot_crosshair.h"
 
 #include <QDialog>
 

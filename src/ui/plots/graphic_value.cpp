@@ -1,7 +1,7 @@
-#include "ui/graphic_value.h"
+#include "ui/plots/graphic_value.h"
 
 #include "model/file_replace.h"
-#include "ui/user_dialogs.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

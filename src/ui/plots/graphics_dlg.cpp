@@ -1,8 +1,8 @@
-#include "ui/graphics_dlg.h"
+#include "ui/plots/graphics_dlg.h"
 
 #include "output/qt/joint_chart.h"
-#include "ui/graphic_value.h"
-#include "ui/plot_chart_view.h"
+#include "ui/plots/graphic_value.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // combination, with the joint's resultants and crack lengths beside them.
 
 #include "model/parametres.h"
-#include "output/plot_joint.h"
+#include "output/plot/plot_joint.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "ui/plot_chart_view.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include "model/file_replace.h"
 #include "output/qt/chart_image.h"
-#include "ui/user_dialogs.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "ui/plot_crosshair.h"
+#include "ui/plots/plot_crosshair.h"
 
-#include "output/plot_monte_carlo.h"
+#include "output/plot/plot_monte_carlo.h"
 #include "output/qt/chart_parts.h"
-#include "ui/plot_chart_view.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include <QCheckBox>
 #include <QDialog>

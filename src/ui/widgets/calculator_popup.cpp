@@ -1,4 +1,4 @@
-#include "ui/calculator_popup.h"
+#include "ui/widgets/calculator_popup.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // The small calculator a numeric edit box opens with F2: a line for an arithmetic expression
 // and keys for digits and operators. Enter or "OK" hands the result to the box.
 
-#include "ui/numeric_edit_rules.h"
+#include "ui/widgets/numeric_edit_rules.h"
 
 #include <QFrame>
 

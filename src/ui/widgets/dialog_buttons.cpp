@@ -1,6 +1,6 @@
-#include "ui/dialog_buttons.h"
+#include "ui/widgets/dialog_buttons.h"
 
-#include "ui/help_browser.h"
+#include "ui/frame/help_browser.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

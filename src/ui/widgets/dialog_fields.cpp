@@ -1,6 +1,6 @@
-#include "ui/dialog_fields.h"
+#include "ui/widgets/dialog_fields.h"
 
-#include "ui/numeric_edit.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/focus_order.h"
+#include "ui/widgets/focus_order.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "ui/input_dialog.h"
+#include "ui/widgets/input_dialog.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
 
 #include <QPushButton>
 

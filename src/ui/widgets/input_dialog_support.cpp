@@ -1,6 +1,6 @@
-#include "ui/input_dialog_support.h"
+#include "ui/widgets/input_dialog_support.h"
 
-#include "ui/numeric_edit.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/numeric_edit.h"
+#include "ui/widgets/numeric_edit.h"
 
-#include "ui/calculator_popup.h"
+#include "ui/widgets/calculator_popup.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

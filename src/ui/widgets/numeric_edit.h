@@ -5,7 +5,7 @@
 // not have the focus, brings a value beyond its limits back within them when it is left, opens
 // a small calculator with F2 and moves the focus on like Tab when Enter is pressed.
 
-#include "ui/numeric_edit_rules.h"
+#include "ui/widgets/numeric_edit_rules.h"
 
 #include <QLineEdit>
 

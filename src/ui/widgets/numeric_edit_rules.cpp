@@ -1,4 +1,4 @@
-#include "ui/numeric_edit_rules.h"
+#include "ui/widgets/numeric_edit_rules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // named Output1CheckBox, Output2CheckBox..., captioned as the outputs of the parametric
 // analyses.
 
-#include "ui/parametric_choice_rules.h"
+#include "ui/widgets/parametric_choice_rules.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/parametric_choice_rules.h"
+#include "ui/widgets/parametric_choice_rules.h"
 
 #include <algorithm>
 #include <cstdio>

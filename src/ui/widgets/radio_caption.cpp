@@ -1,4 +1,4 @@
-#include "ui/radio_caption.h"
+#include "ui/widgets/radio_caption.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "ui/save_file_field.h"
+#include "ui/widgets/save_file_field.h"
 
-#include "ui/user_dialogs.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

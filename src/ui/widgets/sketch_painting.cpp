@@ -1,4 +1,4 @@
-#include "ui/sketch_painting.h"
+#include "ui/widgets/sketch_painting.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ui/user_dialogs.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include "model/message_text.h"
 

@@ -1,7 +1,7 @@
-#include "output/section_chart_layout.h"
+#include "output/drawing/section_chart_layout.h"
 
 #include "geometry/section_fixture.h"
-#include "output/section_readout.h"
+#include "output/drawing/section_readout.h"
 
 #include <gtest/gtest.h>
 

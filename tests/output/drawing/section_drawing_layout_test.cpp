@@ -1,4 +1,4 @@
-#include "output/section_drawing_layout.h"
+#include "output/drawing/section_drawing_layout.h"
 
 #include "geometry/joint_geometry.h"
 #include "geometry/section_fixture.h"

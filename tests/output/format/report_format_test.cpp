@@ -1,4 +1,4 @@
-#include "output/report_format.h"
+#include "output/format/report_format.h"
 
 #include "geometry/section_fixture.h"
 

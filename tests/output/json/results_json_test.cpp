@@ -1,4 +1,4 @@
-#include "output/results_json.h"
+#include "output/json/results_json.h"
 
 #include "analysis/analysis_driver.h"
 #include "analysis/reservoir_model_fixture.h"

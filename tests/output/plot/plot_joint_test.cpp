@@ -1,4 +1,4 @@
-#include "output/plot_joint.h"
+#include "output/plot/plot_joint.h"
 
 #include "analysis/joint_frame.h"
 #include "parametric/dam_fixture.h"

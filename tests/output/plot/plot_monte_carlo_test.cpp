@@ -1,4 +1,4 @@
-#include "output/plot_monte_carlo.h"
+#include "output/plot/plot_monte_carlo.h"
 
 #include "parametric/monte_carlo_statistics.h"
 

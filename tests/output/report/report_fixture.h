@@ -3,7 +3,7 @@
 // Reading a built report back: its headings, the table or blocks under a heading, the text of
 // its rows.
 
-#include "output/report_document.h"
+#include "output/report/report_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "output/report_parameters.h"
+#include "output/report/report_parameters.h"
 
 #include "geometry/section_fixture.h"
-#include "output/report_fixture.h"
+#include "output/report/report_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

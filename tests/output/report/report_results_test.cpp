@@ -1,8 +1,8 @@
-#include "output/report_results.h"
+#include "output/report/report_results.h"
 
 #include "geometry/section_fixture.h"
-#include "output/parametric_summary.h"
-#include "output/report_fixture.h"
+#include "output/report/report_fixture.h"
+#include "output/summary/parametric_summary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "output/stability_drawing.h"
+#include "output/report/stability_drawing.h"
 
 #include "geometry/section_fixture.h"
-#include "output/report_drawings.h"
-#include "output/report_fixture.h"
-#include "output/section_scene.h"
+#include "output/drawing/section_scene.h"
+#include "output/report/report_drawings.h"
+#include "output/report/report_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "output/combination_summary.h"
+#include "output/summary/combination_summary.h"
 
 #include "summary_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "output/grid_text.h"
+#include "output/summary/grid_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/load_summary.h"
+#include "output/summary/load_summary.h"
 
 #include "summary_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "output/parametric_summary.h"
+#include "output/summary/parametric_summary.h"
 
 #include "summary_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "output/seismic_summary.h"
+#include "output/summary/seismic_summary.h"
 
 #include "summary_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "output/summary_entries.h"
+#include "output/summary/summary_entries.h"
 
 #include "analysis/reservoir_model_fixture.h"
 #include "summary_fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/parametres.h"
-#include "output/summary_grid.h"
+#include "output/summary/summary_grid.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/parametres.h"
-#include "output/workbook_sheet.h"
-#include "output/workbook_writer.h"
+#include "output/workbook/workbook_sheet.h"
+#include "output/workbook/workbook_writer.h"
 #include "xlsx_reader.h"
 
 #include <filesystem>

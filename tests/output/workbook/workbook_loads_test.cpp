@@ -1,4 +1,4 @@
-#include "output/workbook_loads.h"
+#include "output/workbook/workbook_loads.h"
 
 #include "analysis/analysis_driver.h"
 #include "model/model_file.h"

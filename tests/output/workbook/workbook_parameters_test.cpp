@@ -1,4 +1,4 @@
-#include "output/workbook_parameters.h"
+#include "output/workbook/workbook_parameters.h"
 
 #include "model/model_file.h"
 #include "workbook_fixture.h"

@@ -1,4 +1,4 @@
-#include "output/workbook_results.h"
+#include "output/workbook/workbook_results.h"
 
 #include "analysis/analysis_driver.h"
 #include "analysis/ligament_shear.h"

@@ -6,11 +6,11 @@
 // and clicking a button as a user does, showing a dialog as the active window, finding a
 // dialog's widgets by name, and comparing two records field by field.
 
-#include "frame_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/main_form.h"
-#include "ui/numeric_edit.h"
+#include "ui/frame/main_form.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,17 +1,17 @@
 // The document window: which commands are enabled as a model is built up, analysed and
 // edited again; editing on a copy; the unit switch; closing with the save question.
 
-#include "dialog_test_support.h"
-#include "frame_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/current_model.h"
-#include "ui/joint_dlg.h"
-#include "ui/main_form.h"
-#include "ui/mdi_child.h"
-#include "ui/progress_dlg.h"
-#include "ui/section_scenic_view.h"
-#include "ui/section_technical_view.h"
+#include "ui/dialogs/joint/joint_dlg.h"
+#include "ui/frame/current_model.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/mdi_child.h"
+#include "ui/frame/progress_dlg.h"
+#include "ui/frame/section_scenic_view.h"
+#include "ui/frame/section_technical_view.h"
 
 #include <QApplication>
 #include <QComboBox>

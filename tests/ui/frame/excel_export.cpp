@@ -1,12 +1,12 @@
 // The "MS Excel" commands: the workbook written to a temporary folder and opened, the dialog that
 // stays on top meanwhile, and the offer to save the workbook when nothing can open it.
 
-#include "frame_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "analysis/analysis_driver.h"
 #include "model/model_file.h"
-#include "ui/excel_dlg.h"
-#include "ui/excel_export.h"
+#include "ui/frame/excel_dlg.h"
+#include "ui/frame/excel_export.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 // New, Open, Save and Save As of the main window, with the dialogs answered by script.
 
-#include "frame_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "model/model_formats.h"
-#include "ui/main_form.h"
-#include "ui/mdi_child.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/mdi_child.h"
 
 #include <QDropEvent>
 #include <QFile>

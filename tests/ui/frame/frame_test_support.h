@@ -3,8 +3,8 @@
 // What the tests of the main window and the document windows share: dialogs answered from
 // scripts, settings kept in a test's own folder, and a document changed as a dialog does.
 
-#include "ui/mdi_child.h"
-#include "ui/user_dialogs.h"
+#include "ui/frame/mdi_child.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QList>
 #include <QSettings>

@@ -1,8 +1,8 @@
 // The help window: pages of a help context and of the manual, links, and missing pages.
 
-#include "ui/help_browser.h"
-#include "ui/help_topics_rules.h"
-#include "ui/help_window.h"
+#include "ui/frame/help_browser.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/frame/help_window.h"
 
 #include <QDir>
 #include <QTest>

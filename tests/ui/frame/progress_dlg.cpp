@@ -1,7 +1,7 @@
-#include "ui/progress_dlg.h"
+#include "ui/frame/progress_dlg.h"
 
 #include "model/model_file.h"
-#include "output/combination_summary.h"
+#include "output/summary/combination_summary.h"
 #include "parametric/monte_carlo_setup.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // The "Reports" commands of the desktop program: the section drawing on the clipboard, and the
 // pages the print preview shows, painted on a printer writing a PDF.
 
-#include "ui/report_preview.h"
+#include "ui/frame/report_preview.h"
 #include "model/model_file.h"
 #include "output/qt/report_painter.h"
-#include "output/report_kinds.h"
+#include "output/report/report_kinds.h"
 
 #include <QApplication>
 #include <QClipboard>

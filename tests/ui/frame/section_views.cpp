@@ -1,10 +1,10 @@
 // The two section drawings of the document window, on the offscreen platform.
 
 #include "model/model_file.h"
-#include "output/section_chart_layout.h"
-#include "output/section_drawing_layout.h"
-#include "ui/section_scenic_view.h"
-#include "ui/section_technical_view.h"
+#include "output/drawing/section_chart_layout.h"
+#include "output/drawing/section_drawing_layout.h"
+#include "ui/frame/section_scenic_view.h"
+#include "ui/frame/section_technical_view.h"
 
 #include <QChart>
 #include <QImage>

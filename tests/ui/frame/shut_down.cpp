@@ -1,10 +1,10 @@
 // Closing the program: the question for every modified document, Cancel keeping everything
 // open, and the settings written only once the program really closes.
 
-#include "frame_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
-#include "ui/main_form.h"
-#include "ui/mdi_child.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/mdi_child.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

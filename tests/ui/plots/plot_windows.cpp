@@ -1,20 +1,20 @@
 // The plot windows: what they draw for the lists' choices, their read-outs, zoom decimals,
 // the values window's files and edit items, and the document commands that open them.
 
-#include "frame_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "analysis/analysis_driver.h"
 #include "model/model_file.h"
-#include "output/plot_joint.h"
+#include "output/plot/plot_joint.h"
 #include "parametric/continue_analysis.h"
 #include "parametric/incremental_analysis.h"
 #include "parametric/monte_carlo.h"
-#include "ui/graph_increment_load.h"
-#include "ui/graph_statistics.h"
-#include "ui/graphic_value.h"
-#include "ui/graphics_dlg.h"
-#include "ui/main_form.h"
-#include "ui/plot_chart_view.h"
+#include "ui/frame/main_form.h"
+#include "ui/plots/graph_increment_load.h"
+#include "ui/plots/graph_statistics.h"
+#include "ui/plots/graphic_value.h"
+#include "ui/plots/graphics_dlg.h"
+#include "ui/plots/plot_chart_view.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The numeric edit box driven through the keyboard: typing, leaving, limits, Enter and the
 // calculator.
 
-#include "ui/numeric_edit.h"
-#include "ui/calculator_popup.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/calculator_popup.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "ui/cracking_dlg.h"
+#include "ui/dialogs/cracking/cracking_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/drain_option_picture.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/input_dialog_support.h"
-#include "ui/numeric_edit.h"
-#include "ui/radio_caption.h"
+#include "ui/dialogs/cracking/drain_option_picture.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/radio_caption.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // strengths for crack initiation and propagation per combination, the uplift in cracks, the
 // drain effectiveness under cracking and the accuracy of the crack-length search.
 
-#include "ui/cracking_dlg_rules.h"
+#include "ui/dialogs/cracking/cracking_dlg_rules.h"
 #include <QDialog>
 
 #include <array>

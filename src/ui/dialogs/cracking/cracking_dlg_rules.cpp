@@ -1,4 +1,4 @@
-#include "ui/cracking_dlg_rules.h"
+#include "ui/dialogs/cracking/cracking_dlg_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/drain_option_picture.h"
+#include "ui/dialogs/cracking/drain_option_picture.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
-#include "ui/cracks_dlg.h"
+#include "ui/dialogs/cracks/cracks_dlg.h"
 
 #include "model/units.h"
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/user_dialogs.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

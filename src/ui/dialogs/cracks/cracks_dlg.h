@@ -5,7 +5,7 @@
 // percentages of each joint.
 
 #include "model/parametres.h"
-#include "ui/cracks_dlg_rules.h"
+#include "ui/dialogs/cracks/cracks_dlg_rules.h"
 
 #include <QDialog>
 

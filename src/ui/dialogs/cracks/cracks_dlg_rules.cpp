@@ -1,8 +1,8 @@
-#include "ui/cracks_dlg_rules.h"
+#include "ui/dialogs/cracks/cracks_dlg_rules.h"
 
 #include "model/units.h"
-#include "output/summary_format.h"
-#include "ui/joint_dlg_rules.h"
+#include "output/format/summary_format.h"
+#include "ui/dialogs/joint/joint_dlg_rules.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // the document hands it a copy and keeps it only when the dialog ends with OK.
 
 #include "model/parametres.h"
-#include "ui/dimension_dlg_rules.h"
+#include "ui/dialogs/dimension/dimension_dlg_rules.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/dimension_dlg_rules.h"
+#include "ui/dialogs/dimension/dimension_dlg_rules.h"
 
 #include "geometry/joint_geometry.h"
 #include "model/units.h"

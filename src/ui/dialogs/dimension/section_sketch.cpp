@@ -1,4 +1,4 @@
-#include "ui/section_sketch.h"
+#include "ui/dialogs/dimension/section_sketch.h"
 
 #include <QPainter>
 #include <QPainterPath>

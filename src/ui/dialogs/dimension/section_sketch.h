@@ -4,7 +4,7 @@
 // lengths L1 to L4 and the elevations A to I, drawn for a heel level with the toe, above it or
 // below it.
 
-#include "ui/dimension_dlg_rules.h"
+#include "ui/dialogs/dimension/dimension_dlg_rules.h"
 
 #include <QWidget>
 

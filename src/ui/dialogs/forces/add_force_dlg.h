@@ -3,7 +3,7 @@
 // The dialog "Force data": places one applied force on the upstream face, on the crest, on the
 // downstream face or anywhere, with its horizontal and vertical magnitudes.
 
-#include "ui/add_force_dlg_rules.h"
+#include "ui/dialogs/forces/add_force_dlg_rules.h"
 #include <QDialog>
 
 #include <array>

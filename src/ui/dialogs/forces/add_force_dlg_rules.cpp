@@ -1,4 +1,4 @@
-#include "ui/add_force_dlg_rules.h"
+#include "ui/dialogs/forces/add_force_dlg_rules.h"
 
 #include "geometry/numeric.h"
 

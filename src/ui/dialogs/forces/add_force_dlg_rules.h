@@ -5,7 +5,7 @@
 // fill and within which limits, and the zero force check.
 
 #include "model/parametres.h"
-#include "ui/numeric_edit_rules.h"
+#include "ui/widgets/numeric_edit_rules.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
-#include "ui/forces_dlg.h"
+#include "ui/dialogs/forces/forces_dlg.h"
 
-#include "ui/add_force_dlg.h"
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/forces_dlg_rules.h"
-#include "ui/help_topics_rules.h"
+#include "ui/dialogs/forces/add_force_dlg.h"
+#include "ui/dialogs/forces/forces_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/forces_dlg_rules.h"
+#include "ui/dialogs/forces/forces_dlg_rules.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "ui/incremental_dlg.h"
+#include "ui/dialogs/incremental/incremental_dlg.h"
 
 #include "parametric/incremental_settings.h"
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/incremental_output_dlg.h"
-#include "ui/input_dialog_support.h"
-#include "ui/numeric_edit.h"
-#include "ui/parametric_choice_rules.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/incremental/incremental_output_dlg.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/parametric_choice_rules.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 // output options. It edits the model it is given when OK is pressed.
 
 #include "model/parametres.h"
-#include "ui/help_topics_rules.h"
-#include "ui/incremental_dlg_rules.h"
+#include "ui/dialogs/incremental/incremental_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QDialog>
 

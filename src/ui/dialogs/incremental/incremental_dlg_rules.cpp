@@ -1,4 +1,4 @@
-#include "ui/incremental_dlg_rules.h"
+#include "ui/dialogs/incremental/incremental_dlg_rules.h"
 
 #include "parametric/incremental_settings.h"
 

@@ -5,7 +5,7 @@
 // the output options.
 
 #include "model/parametres.h"
-#include "ui/parametric_choice_rules.h"
+#include "ui/widgets/parametric_choice_rules.h"
 
 #include <array>
 #include <string>

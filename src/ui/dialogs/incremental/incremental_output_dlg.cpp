@@ -1,12 +1,12 @@
-#include "ui/incremental_output_dlg.h"
+#include "ui/dialogs/incremental/incremental_output_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/incremental_dlg.h"
-#include "ui/input_dialog_support.h"
-#include "ui/output_check_boxes.h"
-#include "ui/save_file_field.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/incremental/incremental_dlg.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/output_check_boxes.h"
+#include "ui/widgets/save_file_field.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

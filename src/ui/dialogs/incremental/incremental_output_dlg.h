@@ -3,8 +3,8 @@
 // The output options of the incremental load analysis: the outputs kept and the optional result
 // file. It edits the options it is given when OK is pressed.
 
-#include "ui/help_topics_rules.h"
-#include "ui/incremental_dlg_rules.h"
+#include "ui/dialogs/incremental/incremental_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "ui/informations_dlg.h"
+#include "ui/dialogs/informations/informations_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/informations_dlg_rules.h"
+#include "ui/dialogs/informations/informations_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

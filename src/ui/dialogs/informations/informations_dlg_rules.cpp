@@ -1,4 +1,4 @@
-#include "ui/informations_dlg_rules.h"
+#include "ui/dialogs/informations/informations_dlg_rules.h"
 
 #include "model/ansi_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/joint_angle_sketch.h"
+#include "ui/dialogs/joint/joint_angle_sketch.h"
 
 #include <QPainter>
 

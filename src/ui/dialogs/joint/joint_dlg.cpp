@@ -1,12 +1,12 @@
-#include "ui/joint_dlg.h"
+#include "ui/dialogs/joint/joint_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/dialog_fields.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/joint_angle_sketch.h"
-#include "ui/numeric_edit.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/joint/joint_angle_sketch.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -5,7 +5,7 @@
 // model it is given; the document hands it a copy and keeps it only on OK.
 
 #include "model/parametres.h"
-#include "ui/joint_dlg_rules.h"
+#include "ui/dialogs/joint/joint_dlg_rules.h"
 
 #include <QDialog>
 

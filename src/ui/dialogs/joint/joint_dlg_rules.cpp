@@ -1,4 +1,4 @@
-#include "ui/joint_dlg_rules.h"
+#include "ui/dialogs/joint/joint_dlg_rules.h"
 
 #include "geometry/joint_geometry.h"
 

@@ -1,12 +1,12 @@
-#include "ui/add_material_dlg.h"
+#include "ui/dialogs/joint_material/add_material_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/joint_material_dlg_rules.h"
-#include "ui/material_fields.h"
-#include "ui/numeric_edit.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/joint_material/joint_material_dlg_rules.h"
+#include "ui/dialogs/joint_material/material_fields.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QLineEdit>
 #include <QPushButton>

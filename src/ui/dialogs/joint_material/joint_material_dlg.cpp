@@ -1,15 +1,15 @@
-#include "ui/joint_material_dlg.h"
+#include "ui/dialogs/joint_material/joint_material_dlg.h"
 
-#include "ui/add_material_dlg.h"
-#include "ui/dialog_buttons.h"
-#include "ui/dialog_fields.h"
-#include "ui/help_topics_rules.h"
-#include "ui/input_dialog_support.h"
-#include "ui/joint_material_dlg_rules.h"
-#include "ui/material_fields.h"
-#include "ui/numeric_edit.h"
-#include "ui/rock_wedge_sketch.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/joint_material/add_material_dlg.h"
+#include "ui/dialogs/joint_material/joint_material_dlg_rules.h"
+#include "ui/dialogs/joint_material/material_fields.h"
+#include "ui/dialogs/joint_material/rock_wedge_sketch.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

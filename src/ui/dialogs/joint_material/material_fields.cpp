@@ -1,8 +1,8 @@
-#include "ui/material_fields.h"
+#include "ui/dialogs/joint_material/material_fields.h"
 
-#include "ui/dialog_fields.h"
-#include "ui/numeric_edit.h"
-#include "ui/shear_strength_sketch.h"
+#include "ui/dialogs/joint_material/shear_strength_sketch.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

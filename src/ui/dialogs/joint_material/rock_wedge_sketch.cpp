@@ -1,4 +1,4 @@
-#include "ui/rock_wedge_sketch.h"
+#include "ui/dialogs/joint_material/rock_wedge_sketch.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/shear_strength_sketch.h"
+#include "ui/dialogs/joint_material/shear_strength_sketch.h"
 
 #include <QPainter>
 

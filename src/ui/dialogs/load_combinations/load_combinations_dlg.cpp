@@ -1,9 +1,9 @@
-#include "ui/load_combinations_dlg.h"
+#include "ui/dialogs/load_combinations/load_combinations_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

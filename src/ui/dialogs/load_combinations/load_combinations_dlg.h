@@ -4,7 +4,7 @@
 // seismic method of each seismic combination, the combination the post-seismic one follows,
 // the sliding safety method and the required safety and allowable stress factors.
 
-#include "ui/load_combinations_dlg_rules.h"
+#include "ui/dialogs/load_combinations/load_combinations_dlg_rules.h"
 #include <QDialog>
 
 #include <array>

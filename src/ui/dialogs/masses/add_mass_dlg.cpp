@@ -1,12 +1,12 @@
-#include "ui/add_mass_dlg.h"
+#include "ui/dialogs/masses/add_mass_dlg.h"
 
 #include "model/units.h"
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/help_topics_rules.h"
-#include "ui/masses_dlg_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/masses/masses_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "ui/masses_dlg.h"
+#include "ui/dialogs/masses/masses_dlg.h"
 
-#include "ui/add_mass_dlg.h"
-#include "ui/dialog_buttons.h"
-#include "ui/help_topics_rules.h"
-#include "ui/masses_dlg_rules.h"
+#include "ui/dialogs/masses/add_mass_dlg.h"
+#include "ui/dialogs/masses/masses_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_buttons.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

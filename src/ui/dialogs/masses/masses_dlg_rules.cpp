@@ -1,6 +1,6 @@
-#include "ui/masses_dlg_rules.h"
+#include "ui/dialogs/masses/masses_dlg_rules.h"
 
-#include "output/summary_format.h"
+#include "output/format/summary_format.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "ui/post_tension_dlg.h"
+#include "ui/dialogs/post_tension/post_tension_dlg.h"
 
-#include "ui/dialog_fields.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/post_tension_dlg_rules.h"
-#include "ui/post_tension_sketch.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/post_tension/post_tension_dlg_rules.h"
+#include "ui/dialogs/post_tension/post_tension_sketch.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

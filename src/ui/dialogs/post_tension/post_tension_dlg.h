@@ -5,8 +5,8 @@
 // a passive load, edited on the dialog's own copy of the model.
 
 #include "model/parametres.h"
-#include "ui/input_dialog.h"
-#include "ui/post_tension_dlg_rules.h"
+#include "ui/dialogs/post_tension/post_tension_dlg_rules.h"
+#include "ui/widgets/input_dialog.h"
 
 class QRadioButton;
 

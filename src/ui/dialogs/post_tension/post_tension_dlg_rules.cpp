@@ -1,4 +1,4 @@
-#include "ui/post_tension_dlg_rules.h"
+#include "ui/dialogs/post_tension/post_tension_dlg_rules.h"
 
 #include "geometry/numeric.h"
 

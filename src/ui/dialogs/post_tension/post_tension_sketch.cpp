@@ -1,6 +1,6 @@
-#include "ui/post_tension_sketch.h"
+#include "ui/dialogs/post_tension/post_tension_sketch.h"
 
-#include "ui/sketch_painting.h"
+#include "ui/widgets/sketch_painting.h"
 
 #include <QPainter>
 

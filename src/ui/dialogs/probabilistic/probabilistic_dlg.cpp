@@ -1,11 +1,11 @@
-#include "ui/probabilistic_dlg.h"
+#include "ui/dialogs/probabilistic/probabilistic_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/input_dialog_support.h"
-#include "ui/numeric_edit.h"
-#include "ui/probabilistic_output_dlg.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/probabilistic/probabilistic_output_dlg.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // model it is given when OK is pressed.
 
 #include "model/parametres.h"
-#include "ui/help_topics_rules.h"
-#include "ui/probabilistic_dlg_rules.h"
+#include "ui/dialogs/probabilistic/probabilistic_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/probabilistic_dlg_rules.h"
+#include "ui/dialogs/probabilistic/probabilistic_dlg_rules.h"
 
 #include "parametric/monte_carlo_setup.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/parametres.h"
 #include "parametric/monte_carlo_setup.h"
-#include "ui/parametric_choice_rules.h"
+#include "ui/widgets/parametric_choice_rules.h"
 
 #include <array>
 #include <istream>

@@ -1,13 +1,13 @@
-#include "ui/probabilistic_output_dlg.h"
+#include "ui/dialogs/probabilistic/probabilistic_output_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/input_dialog_support.h"
-#include "ui/output_check_boxes.h"
-#include "ui/parametric_choice_rules.h"
-#include "ui/probabilistic_dlg.h"
-#include "ui/save_file_field.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/probabilistic/probabilistic_dlg.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/output_check_boxes.h"
+#include "ui/widgets/parametric_choice_rules.h"
+#include "ui/widgets/save_file_field.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

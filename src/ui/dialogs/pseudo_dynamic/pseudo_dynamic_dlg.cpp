@@ -1,11 +1,11 @@
-#include "ui/pseudo_dynamic_dlg.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg.h"
 
-#include "ui/dialog_buttons.h"
-#include "ui/focus_order.h"
-#include "ui/input_dialog_support.h"
-#include "ui/numeric_edit.h"
-#include "ui/pseudo_dynamic_dlg_rules.h"
-#include "ui/seismic_dlg_fields.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/seismic_dlg_fields.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/focus_order.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

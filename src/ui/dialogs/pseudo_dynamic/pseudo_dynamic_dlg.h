@@ -7,7 +7,7 @@
 
 #include "model/parametres.h"
 #include "seismic/modal_properties.h"
-#include "ui/help_topics_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QDialog>
 

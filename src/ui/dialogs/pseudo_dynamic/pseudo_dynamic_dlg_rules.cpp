@@ -1,4 +1,4 @@
-#include "ui/pseudo_dynamic_dlg_rules.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg_rules.h"
 
 #include "seismic/pseudo_dynamic_nodes.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/parametres.h"
 #include "seismic/modal_properties.h"
-#include "ui/pseudo_static_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/pseudo_static_dlg_rules.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // acceleration on the hydrostatic pressure. It edits the model it is given when OK is pressed.
 
 #include "model/parametres.h"
-#include "ui/help_topics_rules.h"
+#include "ui/frame/help_topics_rules.h"
 
 #include <QDialog>
 

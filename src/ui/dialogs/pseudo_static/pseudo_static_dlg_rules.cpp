@@ -1,4 +1,4 @@
-#include "ui/pseudo_static_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/pseudo_static_dlg_rules.h"
 
 #include <algorithm>
 #include <cmath>

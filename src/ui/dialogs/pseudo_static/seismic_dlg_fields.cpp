@@ -1,8 +1,8 @@
-#include "ui/seismic_dlg_fields.h"
+#include "ui/dialogs/pseudo_static/seismic_dlg_fields.h"
 
-#include "ui/input_dialog_support.h"
-#include "ui/numeric_edit.h"
-#include "ui/pseudo_static_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/pseudo_static_dlg_rules.h"
+#include "ui/widgets/input_dialog_support.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "ui/overtopping_sketch.h"
+#include "ui/dialogs/reservoir/overtopping_sketch.h"
 
-#include "ui/sketch_painting.h"
+#include "ui/widgets/sketch_painting.h"
 
 #include <QPainter>
 

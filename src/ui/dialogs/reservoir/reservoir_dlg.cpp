@@ -1,9 +1,9 @@
-#include "ui/reservoir_dlg.h"
+#include "ui/dialogs/reservoir/reservoir_dlg.h"
 
-#include "ui/dialog_fields.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/overtopping_sketch.h"
+#include "ui/dialogs/reservoir/overtopping_sketch.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 // pressures, edited on the dialog's own copy of the model.
 
 #include "model/parametres.h"
-#include "ui/input_dialog.h"
-#include "ui/reservoir_dlg_rules.h"
+#include "ui/dialogs/reservoir/reservoir_dlg_rules.h"
+#include "ui/widgets/input_dialog.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "ui/drain_effectiveness_dlg.h"
+#include "ui/dialogs/uplift/drain_effectiveness_dlg.h"
 
-#include "ui/dialog_fields.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/uplift_dlg_rules.h"
+#include "ui/dialogs/uplift/uplift_dlg_rules.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QGridLayout>
 #include <QLabel>

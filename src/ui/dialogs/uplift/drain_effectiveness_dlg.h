@@ -4,7 +4,7 @@
 // from which the analysis computes the effectiveness of the drains at each joint.
 
 #include "model/parametres.h"
-#include "ui/input_dialog.h"
+#include "ui/widgets/input_dialog.h"
 
 namespace kelvo::ui {
 

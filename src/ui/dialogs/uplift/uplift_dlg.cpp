@@ -1,11 +1,11 @@
-#include "ui/uplift_dlg.h"
+#include "ui/dialogs/uplift/uplift_dlg.h"
 
-#include "ui/dialog_fields.h"
-#include "ui/drain_effectiveness_dlg.h"
-#include "ui/help_topics_rules.h"
-#include "ui/numeric_edit.h"
-#include "ui/uplift_sketch.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/uplift/drain_effectiveness_dlg.h"
+#include "ui/dialogs/uplift/uplift_sketch.h"
+#include "ui/frame/help_topics_rules.h"
+#include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/user_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 // copy of the model.
 
 #include "model/parametres.h"
-#include "ui/input_dialog.h"
-#include "ui/uplift_dlg_rules.h"
+#include "ui/dialogs/uplift/uplift_dlg_rules.h"
+#include "ui/widgets/input_dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "ui/uplift_sketch.h"
+#include "ui/dialogs/uplift/uplift_sketch.h"
 
-#include "ui/sketch_painting.h"
+#include "ui/widgets/sketch_painting.h"
 
 #include <QPainter>
 

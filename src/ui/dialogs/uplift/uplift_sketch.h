@@ -4,7 +4,7 @@
 // diagram, or the drained diagrams of the CDSA alternatives, of USACE and FERC, or of USBR,
 // under a dam with its headwater H1, its tailwater H2 and its drain line at x from the heel.
 
-#include "ui/uplift_dlg_rules.h"
+#include "ui/dialogs/uplift/uplift_dlg_rules.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // The cracking options dialog driven through its widgets: the factor boxes and their radios,
 // the uplift, drainage and accuracy choices written on OK, Cancel, and the document's command.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/cracking_dlg.h"
+#include "ui/dialogs/cracking/cracking_dlg.h"
 
 #include <QCheckBox>
 #include <QFrame>

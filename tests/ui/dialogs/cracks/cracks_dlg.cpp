@@ -1,11 +1,11 @@
 // The pre-cracked joints dialog driven through its widgets: modes, selection, setting the
 // cracks of several joints with the refused ones, Cancel; and the document's command.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/cracks_dlg.h"
-#include "ui_rules/three_joints.h"
+#include "ui/dialogs/cracks/cracks_dlg.h"
+#include "ui/dialogs/cracks/three_joints.h"
 
 #include <QLabel>
 #include <QListWidget>

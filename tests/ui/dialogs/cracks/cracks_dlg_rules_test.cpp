@@ -1,6 +1,6 @@
-#include "ui/cracks_dlg_rules.h"
+#include "ui/dialogs/cracks/cracks_dlg_rules.h"
 
-#include "ui_rules/three_joints.h"
+#include "ui/dialogs/cracks/three_joints.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // boxes are left, the foundation warnings, what OK stores, the question before a defined section
 // is changed, and the document left as it was by Cancel.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "model/model_file.h"
 #include "model/parametres.h"
-#include "ui/dimension_dlg.h"
-#include "ui/section_sketch.h"
+#include "ui/dialogs/dimension/dimension_dlg.h"
+#include "ui/dialogs/dimension/section_sketch.h"
 
 #include <QPushButton>
 

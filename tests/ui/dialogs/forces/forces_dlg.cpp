@@ -1,11 +1,11 @@
 // The applied forces dialogs driven through their widgets: adding a force placed on a face,
 // the zero force, editing and removing, the unit labels, Cancel, and the document's command.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/add_force_dlg.h"
-#include "ui/forces_dlg.h"
-#include "ui_rules/force_section.h"
+#include "ui/dialogs/forces/add_force_dlg.h"
+#include "ui/dialogs/forces/force_section.h"
+#include "ui/dialogs/forces/forces_dlg.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/add_force_dlg_rules.h"
-#include "ui/forces_dlg_rules.h"
-#include "ui_rules/force_section.h"
+#include "ui/dialogs/forces/add_force_dlg_rules.h"
+#include "ui/dialogs/forces/force_section.h"
+#include "ui/dialogs/forces/forces_dlg_rules.h"
 
 #include <gtest/gtest.h>
 

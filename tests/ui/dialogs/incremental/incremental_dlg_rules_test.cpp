@@ -1,5 +1,5 @@
-#include "ui/incremental_dlg_rules.h"
-#include "ui/parametric_choice_rules.h"
+#include "ui/dialogs/incremental/incremental_dlg_rules.h"
+#include "ui/widgets/parametric_choice_rules.h"
 
 #include "model/model_file.h"
 

@@ -1,10 +1,10 @@
 // The general information dialog filled through its widgets: what OK stores, what Cancel
 // leaves, the Enter key and the width of the comments; and its command in the document window.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/informations_dlg.h"
+#include "ui/dialogs/informations/informations_dlg.h"
 
 #include <QApplication>
 #include <QDateEdit>

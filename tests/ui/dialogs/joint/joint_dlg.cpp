@@ -2,9 +2,9 @@
 // refusals, the joints list, removal, Enter pressing the button of the group being filled, and
 // the document taking the joints with their geometry on OK.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/joint_dlg.h"
+#include "ui/dialogs/joint/joint_dlg.h"
 
 #include <QComboBox>
 #include <QListWidget>

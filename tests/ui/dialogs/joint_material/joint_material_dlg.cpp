@@ -2,11 +2,11 @@
 // lift-joint materials, the checks of the material dialog, the base joint and the rock stored
 // by OK, and the document left as it was by Cancel.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/add_material_dlg.h"
-#include "ui/joint_material_dlg.h"
-#include "ui/material_fields.h"
+#include "ui/dialogs/joint_material/add_material_dlg.h"
+#include "ui/dialogs/joint_material/joint_material_dlg.h"
+#include "ui/dialogs/joint_material/material_fields.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/joint_material_dlg_rules.h"
+#include "ui/dialogs/joint_material/joint_material_dlg_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The load combinations dialog driven through its widgets: the ticks and what they allow, the
 // boxes written into the record on OK, Cancel, and the document's command.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/load_combinations_dlg.h"
+#include "ui/dialogs/load_combinations/load_combinations_dlg.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "ui/load_combinations_dlg_rules.h"
+#include "ui/dialogs/load_combinations/load_combinations_dlg_rules.h"
 
 #include <gtest/gtest.h>
 

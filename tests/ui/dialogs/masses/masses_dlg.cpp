@@ -1,12 +1,12 @@
 // The concentrated masses dialogs driven through their widgets: adding, editing and removing
 // masses, the refused negative mass, the units, Cancel; and the document's Masses command.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/add_mass_dlg.h"
-#include "ui/masses_dlg.h"
-#include "ui/numeric_edit.h"
+#include "ui/dialogs/masses/add_mass_dlg.h"
+#include "ui/dialogs/masses/masses_dlg.h"
+#include "ui/widgets/numeric_edit.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "ui/masses_dlg_rules.h"
+#include "ui/dialogs/masses/masses_dlg_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the elevation of the cables, the order of the boxes, what OK stores, and its command in the
 // document window.
 
-#include "dialog_test_support.h"
 #include "geometry/section_fixture.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/post_tension_dlg.h"
+#include "ui/dialogs/post_tension/post_tension_dlg.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,18 +1,18 @@
 // The Monte-Carlo dialogs filled through their widgets: rows, user-defined densities read from
 // files, the checks of OK, the output options, Cancel, and the analysis of what they wrote.
 
-#include "dialog_test_support.h"
-#include "frame_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "model/model_file.h"
 #include "parametric/analysis_run.h"
-#include "ui/incremental_dlg.h"
-#include "ui/incremental_output_dlg.h"
-#include "ui/main_form.h"
-#include "ui/mdi_child.h"
-#include "ui/probabilistic_dlg.h"
-#include "ui/probabilistic_output_dlg.h"
-#include "ui/save_file_field.h"
+#include "ui/dialogs/incremental/incremental_dlg.h"
+#include "ui/dialogs/incremental/incremental_output_dlg.h"
+#include "ui/dialogs/probabilistic/probabilistic_dlg.h"
+#include "ui/dialogs/probabilistic/probabilistic_output_dlg.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/mdi_child.h"
+#include "ui/widgets/save_file_field.h"
 
 #include <QApplication>
 #include <QCheckBox>

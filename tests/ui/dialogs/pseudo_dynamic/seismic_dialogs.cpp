@@ -1,15 +1,15 @@
 // The pseudo-static and pseudo-dynamic dialogs filled through their widgets, their read-out
 // of the period and damping, Cancel, and their commands in the document window.
 
-#include "dialog_test_support.h"
-#include "frame_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
+#include "ui/frame/frame_test_support.h"
 
 #include "model/model_file.h"
-#include "ui/main_form.h"
-#include "ui/mdi_child.h"
-#include "ui/pseudo_dynamic_dlg.h"
-#include "ui/pseudo_dynamic_dlg_rules.h"
-#include "ui/pseudo_static_dlg.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/pseudo_static_dlg.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/mdi_child.h"
 
 #include <QApplication>
 #include <QButtonGroup>

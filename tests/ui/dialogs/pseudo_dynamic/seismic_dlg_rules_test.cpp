@@ -1,5 +1,5 @@
-#include "ui/pseudo_dynamic_dlg_rules.h"
-#include "ui/pseudo_static_dlg_rules.h"
+#include "ui/dialogs/pseudo_dynamic/pseudo_dynamic_dlg_rules.h"
+#include "ui/dialogs/pseudo_static/pseudo_static_dlg_rules.h"
 
 #include "model/model_file.h"
 #include "parametric/analysis_run.h"

@@ -1,9 +1,9 @@
 // The reservoir, ice, silt and floating debris dialog filled through its boxes, and its
 // command in the document window.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/reservoir_dlg.h"
+#include "ui/dialogs/reservoir/reservoir_dlg.h"
 
 #include <QLabel>
 #include <QPushButton>

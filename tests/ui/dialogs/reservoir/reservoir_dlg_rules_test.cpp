@@ -1,4 +1,4 @@
-#include "ui/reservoir_dlg_rules.h"
+#include "ui/dialogs/reservoir/reservoir_dlg_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The uplift pressures and drainage dialog and its drain effectiveness dialog, filled through
 // their widgets, and the command of the document window that opens them.
 
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
-#include "ui/drain_effectiveness_dlg.h"
-#include "ui/uplift_dlg.h"
-#include "ui/uplift_sketch.h"
+#include "ui/dialogs/uplift/drain_effectiveness_dlg.h"
+#include "ui/dialogs/uplift/uplift_dlg.h"
+#include "ui/dialogs/uplift/uplift_sketch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/uplift_dlg_rules.h"
+#include "ui/dialogs/uplift/uplift_dlg_rules.h"
 
 #include <gtest/gtest.h>
 
