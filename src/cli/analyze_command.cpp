@@ -2,14 +2,12 @@
 
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
-#include "output/json/results_json.h"
+#include "output/json/all_results_json.h"
+#include "output/summary/analysed_combinations.h"
 #include "output/summary/combination_summary.h"
 #include "output/summary/grid_text.h"
 #include "output/summary/parametric_summary.h"
 #include "parametric/incremental_analysis.h"
-#include "parametric/incremental_json.h"
-#include "parametric/monte_carlo_json.h"
-#include "seismic/pseudo_dynamic_json.h"
 
 #include <iostream>
 #include <memory>
@@ -34,17 +32,6 @@ void printSummaries(const TParametres& model, bool monteCarloDone)
         std::cout << '\n' << renderGridText(incrementalSummary(model));
 }
 
-nlohmann::ordered_json resultsJson(const TParametres& model, const AnalysisRunOutcome& outcome)
-{
-    nlohmann::ordered_json results = analysisResultsToJson(model, outcome.entries);
-    results["pseudoDynamic"] = pseudoDynamicToJson(model);
-    if (model.probabilisticAnalysisEnabled && outcome.monteCarloDone)
-        results["monteCarlo"] = monteCarloResultsToJson(model);
-    if (model.incrementalAnalysisEnabled)
-        results["incremental"] = incrementalResultsToJson(model);
-    return results;
-}
-
 } // namespace
 
 void addAnalyzeCommand(CLI::App& app)
@@ -62,8 +49,10 @@ void addAnalyzeCommand(CLI::App& app)
         TParametres model = readModel(options->model);
         const AnalysisRunOutcome outcome = runModelAnalysis(model, *options, std::cout);
         printSummaries(model, outcome.monteCarloDone);
-        if (!options->json.empty())
-            writeTextFile(options->json, resultsJson(model, outcome).dump(2) + "\n");
+        if (!options->json.empty()) {
+            const auto results = allResultsToJson(model, outcome.entries, outcome.monteCarloDone);
+            writeTextFile(options->json, results.dump(2) + "\n");
+        }
         if (!outcome.monteCarloDone)
             throw AnalysisFailure("the Monte-Carlo simulation was skipped: not enough memory");
     });

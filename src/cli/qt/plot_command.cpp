@@ -4,7 +4,6 @@
 #include "cli/model_files.h"
 #include "cli/qt/painting_application.h"
 #include "model/file_replace.h"
-#include "output/json/results_json.h"
 #include "output/plot/plot_incremental.h"
 #include "output/plot/plot_joint.h"
 #include "output/plot/plot_monte_carlo.h"
@@ -12,6 +11,7 @@
 #include "output/qt/incremental_chart.h"
 #include "output/qt/joint_chart.h"
 #include "output/qt/monte_carlo_chart.h"
+#include "output/summary/analysed_combinations.h"
 
 #include <QtCharts/QChartView>
 

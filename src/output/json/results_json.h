@@ -9,9 +9,6 @@
 
 namespace kelvo {
 
-// Whether combination c was run by the last analysis of the model.
-bool combinationAnalysed(const TParametres& model, int combination);
-
 // The results of an analysed model for scripts: the list of performed calculations, every
 // per-joint load array under its name, the drain effectiveness, and per analysed combination
 // and joint its uplift, cracks, resultants, stresses and safety factors.

@@ -2,7 +2,7 @@
 
 #include "analysis/ligament_shear.h"
 #include "model/units.h"
-#include "output/json/results_json.h"
+#include "output/summary/analysed_combinations.h"
 #include "output/summary/load_factor_rows.h"
 #include "output/workbook/workbook_identification.h"
 #include "output/workbook/workbook_tables.h"
