@@ -1,6 +1,8 @@
 #pragma once
 
 // The load factors and required safety factors of a load combination as the results show them.
+// The results report, its stability drawings and the results workbook all read them, so they
+// sit here in summary/, below both report/ and workbook/.
 
 #include "model/parametres.h"
 

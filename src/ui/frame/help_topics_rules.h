@@ -1,7 +1,8 @@
 #pragma once
 
 // Which page of the help in docs/ answers a help context number or a page of the user manual.
-// The pages are Markdown files named relative to docs/.
+// The pages are Markdown files named relative to docs/. Every input dialog names its page
+// through it, but it belongs to the help of the main window, so it sits in frame/.
 
 #include <optional>
 #include <span>

@@ -2,7 +2,8 @@
 
 // The output check boxes of the Monte-Carlo and incremental output options: one per output,
 // named Output1CheckBox, Output2CheckBox..., captioned as the outputs of the parametric
-// analyses.
+// analyses. Shared by two dialog folders (probabilistic/ and incremental/), they sit with the
+// widgets.
 
 #include "ui/widgets/parametric_choice_rules.h"
 

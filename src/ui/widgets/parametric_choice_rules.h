@@ -1,7 +1,8 @@
 #pragma once
 
 // What the Monte-Carlo and incremental dialogs both choose from: the joints (the lift joints
-// from the top down, then the base joint), the load combinations and the outputs.
+// from the top down, then the base joint), the load combinations and the outputs. Shared by two
+// dialog folders (probabilistic/ and incremental/), they sit with the widgets.
 
 #include "model/parametres.h"
 #include "parametric/parametric_outputs.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The questions, messages and file dialogs the main window and the document windows put to
-// the user, behind one interface so that tests can answer them.
+// the user, behind one interface so that tests can answer them. The dialogs and the plot
+// windows put their questions through it too, so it sits with the widgets they all share.
 
 #include <QString>
 #include <QStringList>

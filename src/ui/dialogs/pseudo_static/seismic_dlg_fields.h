@@ -1,7 +1,8 @@
 #pragma once
 
 // The fields the two seismic dialogs share: the return period, the acceleration boxes and their
-// page, and the radio buttons of the Westergaard correction for an inclined face.
+// page, and the radio buttons of the Westergaard correction for an inclined face. They sit with
+// the pseudo-static dialog, whose rules the pseudo-dynamic dialog builds on as well.
 
 #include <QString>
 
