@@ -9,6 +9,7 @@
 #include "parametric/monte_carlo.h"
 #include "parametric/parametric_outputs.h"
 #include "reliability/dam_reliability.h"
+#include "reliability/fragility_curve.h"
 #include "reliability/limit_state.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,40 @@ void BM_MonteCarloSamplesOfTheSameModel(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * model.simulationCount);
 }
 
+void BM_FragilityCurveBySubsetSimulation(benchmark::State& state)
+{
+    std::ifstream file(KELVO_SOURCE_DIR "/examples/fragility/weakened-imperial-dam.json");
+    TParametres model = modelFromJson(nlohmann::ordered_json::parse(file));
+    runDeterministicAnalysis(model, [](AnalysisSection, const std::string&) {});
+    FragilitySettings settings;
+    settings.quantity = 1;
+    settings.from = 1164;
+    settings.to = 1198;
+    settings.points = 20;
+    settings.outputs = {poSlidingPeak};
+    settings.reliability.maximumEvaluations = 10'000'000;
+    settings.threads = static_cast<int>(state.range(0));
+    const std::atomic<bool> running{true};
+    FragilityResult result;
+    for (auto _ : state)
+        result = analyseFragility(model, settings, {}, running);
+    double smallest = 1;
+    double largestCoV = 0;
+    std::int64_t evaluations = 0;
+    for (const ReliabilityEstimate& e : result.curves.at(0).points) {
+        if (!e.obtained) {
+            state.SkipWithError(e.failure.c_str());
+            return;
+        }
+        smallest = std::min(smallest, e.failureProbability);
+        largestCoV = std::max(largestCoV, e.coefficientOfVariation);
+        evaluations += e.evaluations;
+    }
+    state.counters["smallestPf"] = smallest;
+    state.counters["largestCoV"] = largestCoV;
+    state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+
 BENCHMARK(BM_RareSlidingFormAndImportanceSampling)
     ->Arg(1)
     ->Arg(2)
@@ -81,5 +116,12 @@ BENCHMARK(BM_MonteCarloSamplesOfTheSameModel)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK(BM_FragilityCurveBySubsetSimulation)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

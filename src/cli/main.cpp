@@ -2,6 +2,7 @@
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/export_command.h"
+#include "cli/fragility_command.h"
 #include "cli/info_command.h"
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     addAnalyzeCommand(app);
     addExportCommand(app);
     addReliabilityCommand(app);
+    addFragilityCommand(app);
 #ifdef KELVO_WITH_QT
     addPlotCommand(app);
     addReportCommand(app);

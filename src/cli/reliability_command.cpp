@@ -58,14 +58,7 @@ ReliabilityOptions methodOptions(const ReliabilityCommandOptions& options)
 // collect.
 std::vector<int> chosenOutputs(const TParametres& model, const std::vector<int>& asked)
 {
-    if (!asked.empty())
-        return asked;
-    std::vector<int> outputs;
-    for (int k = 1; k <= monteCarloOutputCount; ++k)
-        if (outputHasFailureRule(k) &&
-            model.monteCarloOutputSelected[static_cast<std::size_t>(k - 1)])
-            outputs.push_back(k);
-    return outputs;
+    return asked.empty() ? collectedFailureOutputs(model) : asked;
 }
 
 // The model's own Monte-Carlo result of each output it collected, beside the others.

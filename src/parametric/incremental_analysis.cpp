@@ -6,7 +6,6 @@
 #include "parametric/incremental_settings.h"
 #include "parametric/parametric_outputs.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,16 +63,11 @@ int runIncrementalAnalysis(TParametres& model, const ParametricProgressCallback&
     const int joint = model.incrementalJoint;
     TParametres work = model;
     const std::vector<int> chain = analysisChain(work, combination);
-    const bool seismicLoadsUsed =
-        std::any_of(chain.begin(), chain.end(), [](int c) { return c >= 3 && c <= 6; });
     ProgressReporter reporter(progress, total);
     // The step count follows every step, so that an error of a later step leaves the steps
     // done counted.
     for (int step = 1; step <= total && continueAnalysis; ++step) {
-        applyIncrementalValue(work, model, kind, incrementalValue(model, step));
-        recomputeIncrementalLoads(work, kind, joint, seismicLoadsUsed);
-        for (int c : chain)
-            analyseCombination(work, c, joint);
+        analyseAtIncrementalValue(work, model, kind, incrementalValue(model, step), joint, chain);
         for (int i = 1; i <= incrementalOutputCount; ++i) {
             const auto o = static_cast<std::size_t>(i - 1);
             if (model.incrementalOutputSelected[o])

@@ -1,6 +1,7 @@
 #include "parametric/incremental_loading.h"
 
 #include "analysis/applied_forces.h"
+#include "analysis/crack_analysis.h"
 #include "analysis/post_tension.h"
 #include "analysis/reservoir_loads.h"
 #include "parametric/incremental_settings.h"
@@ -78,6 +79,17 @@ void recomputeIncrementalLoads(TParametres& work, int kind, int j, bool seismicL
         computePostTension(work, j);
         break;
     }
+}
+
+void analyseAtIncrementalValue(TParametres& work, const TParametres& deterministic, int kind,
+                               double v, int j, std::span<const int> chain)
+{
+    const bool seismicLoadsUsed =
+        std::any_of(chain.begin(), chain.end(), [](int c) { return c >= 3 && c <= 6; });
+    applyIncrementalValue(work, deterministic, kind, v);
+    recomputeIncrementalLoads(work, kind, j, seismicLoadsUsed);
+    for (const int c : chain)
+        analyseCombination(work, c, j);
 }
 
 } // namespace kelvo

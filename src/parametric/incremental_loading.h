@@ -2,6 +2,8 @@
 
 #include "model/parametres.h"
 
+#include <span>
+
 namespace kelvo {
 
 // Writes value v of the incremented quantity `kind` (IncrementalLoading) into the working
@@ -22,5 +24,11 @@ void applyIncrementalValue(TParametres& work, const TParametres& deterministic, 
 // the combination analysis reads. The hydrodynamic forces follow the normal reservoir level:
 // with `seismicLoadsUsed` (a seismic combination is analysed) they are recomputed with it.
 void recomputeIncrementalLoads(TParametres& work, int kind, int j, bool seismicLoadsUsed);
+
+// Joint j of the working model re-analysed at value v of quantity `kind`: the value written,
+// the loads it alters recomputed, then the crack analysis of every combination of `chain`, in
+// order, so that each starts from the cracks and uplift of the one before at the same value.
+void analyseAtIncrementalValue(TParametres& work, const TParametres& deterministic, int kind,
+                               double v, int j, std::span<const int> chain);
 
 } // namespace kelvo

@@ -30,6 +30,16 @@ bool outputHasFailureRule(int output)
     return output >= 1 && output <= 7;
 }
 
+std::vector<int> collectedFailureOutputs(const TParametres& model)
+{
+    std::vector<int> outputs;
+    for (int k = 1; k <= monteCarloOutputCount; ++k)
+        if (outputHasFailureRule(k) &&
+            model.monteCarloOutputSelected[static_cast<std::size_t>(k - 1)])
+            outputs.push_back(k);
+    return outputs;
+}
+
 double failureMargin(int output, double value)
 {
     if (output <= 2)

@@ -13,6 +13,9 @@ namespace kelvo {
 // True for the outputs that can fail: the crack lengths (1, 2) and the safety factors (3..7).
 bool outputHasFailureRule(int output);
 
+// The outputs with a failure rule that the model's Monte-Carlo settings collect, in order.
+std::vector<int> collectedFailureOutputs(const TParametres& model);
+
 // The failure margin of output `output` whose value is `value`, negative exactly when the
 // Monte-Carlo run counts the value as a failure. A safety factor gives value - 1 (a factor of
 // exactly 1 holds). A crack length gives the percentage of the joint still uncracked,

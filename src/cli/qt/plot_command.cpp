@@ -2,18 +2,15 @@
 
 #include "cli/model_analysis.h"
 #include "cli/model_files.h"
+#include "cli/qt/chart_picture.h"
 #include "cli/qt/painting_application.h"
-#include "model/file_replace.h"
 #include "output/plot/plot_incremental.h"
 #include "output/plot/plot_joint.h"
 #include "output/plot/plot_monte_carlo.h"
-#include "output/qt/chart_image.h"
 #include "output/qt/incremental_chart.h"
 #include "output/qt/joint_chart.h"
 #include "output/qt/monte_carlo_chart.h"
 #include "output/summary/analysed_combinations.h"
-
-#include <QtCharts/QChartView>
 
 #include <iostream>
 #include <memory>
@@ -145,24 +142,6 @@ QChart* incrementalChart(const TParametres& model, const PlotOptions& options)
     return chart;
 }
 
-void savePicture(QChart* chart, const PlotOptions& options)
-{
-    QChartView view(chart);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(options.width, options.height);
-    // Laid out as a shown window would be, so that the parts sized in pixels follow the plot.
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.show();
-    QApplication::processEvents();
-    const bool png = !options.png.empty();
-    try {
-        saveChartImage(view, png ? options.png : options.svg,
-                       png ? ChartImageFormat::png : ChartImageFormat::svg);
-    } catch (const FileWriteError& e) {
-        throw ModelFileAccessError(e.what());
-    }
-}
-
 void plot(const PlotOptions& options)
 {
     TParametres model = readModel(options.run.model);
@@ -172,7 +151,7 @@ void plot(const PlotOptions& options)
     QChart* chart = options.kind == "joint"        ? jointChart(model, options)
                     : options.kind == "montecarlo" ? monteCarloChart(model, options, outcome)
                                                    : incrementalChart(model, options);
-    savePicture(chart, options);
+    saveChartPicture(chart, {options.png, options.svg, options.width, options.height});
 }
 
 } // namespace

@@ -13,6 +13,8 @@ nlohmann::ordered_json number(double value)
     return std::isfinite(value) ? nlohmann::ordered_json(value) : nlohmann::ordered_json();
 }
 
+} // namespace
+
 nlohmann::ordered_json estimateToJson(const ReliabilityEstimate& e)
 {
     nlohmann::ordered_json j;
@@ -37,8 +39,6 @@ nlohmann::ordered_json estimateToJson(const ReliabilityEstimate& e)
     }
     return j;
 }
-
-} // namespace
 
 nlohmann::ordered_json reliabilityToJson(const DamReliability& reliability, int joint,
                                          int combination)

@@ -30,11 +30,6 @@ constexpr std::array<std::string_view, incrementalOutputCount> outputTexts{
     "Resultant position",
 };
 
-struct CurveStyle {
-    std::string_view label;
-    PlotColour colour;
-};
-
 constexpr std::array<CurveStyle, incrementalOutputCount> curveStyles{{
     {"U/S crack (%)  ", {255, 0, 0}},
     {"D/S crack (%)", {128, 0, 0}},
@@ -98,13 +93,22 @@ PlotRange curvesRange(double lowest, double highest)
 
 } // namespace
 
-std::string incrementalAbscissaTitle(const TParametres& model)
+const CurveStyle& parametricCurveStyle(int output)
 {
-    const int kind = model.incrementalLoading;
+    return curveStyles[at(output - 1)];
+}
+
+std::string incrementalQuantityTitle(int kind, bool imperialUnits)
+{
     if (!knownLoading(kind))
         return std::string(loadingNames[0]);
     return std::string(loadingNames[at(kind)]) + " (" +
-           std::string(loadingUnit(kind, model.imperialUnits)) + ")";
+           std::string(loadingUnit(kind, imperialUnits)) + ")";
+}
+
+std::string incrementalAbscissaTitle(const TParametres& model)
+{
+    return incrementalQuantityTitle(model.incrementalLoading, model.imperialUnits);
 }
 
 std::vector<IncrementalOutputEntry> incrementalOutputEntries(const TParametres& model)
@@ -133,8 +137,8 @@ IncrementalPlot incrementalPlot(const TParametres& model, std::span<const int> t
             continue;
         IncrementalCurve& curve = plot.curves.emplace_back();
         curve.output = output;
-        curve.label = curveStyles[at(output - 1)].label;
-        curve.colour = curveStyles[at(output - 1)].colour;
+        curve.label = parametricCurveStyle(output).label;
+        curve.colour = parametricCurveStyle(output).colour;
         for (std::size_t s = 0; s < values.size(); ++s) {
             curve.points.push_back({start + static_cast<double>(s) * step, values[s]});
             lowest = std::min(lowest, values[s]);

@@ -15,7 +15,11 @@
 
 namespace kelvo {
 
-// "Normal Upstream Reservoir Elevation (m)", ...: the incremented quantity and its unit.
+// "Normal Upstream Reservoir Elevation (m)", ...: incremented quantity `kind`
+// (IncrementalLoading) and its unit; "None" for another code.
+std::string incrementalQuantityTitle(int kind, bool imperialUnits);
+
+// The title of the model's incremented quantity.
 std::string incrementalAbscissaTitle(const TParametres& model);
 
 // The check list: outputs 1..10, enabled when the analysis computed them.
@@ -32,6 +36,13 @@ struct PlotColour {
     std::uint8_t blue = 0;
     bool operator==(const PlotColour&) const = default;
 };
+
+// The label and colour of the curve of output 1..10 in the plots of the parametric analyses.
+struct CurveStyle {
+    std::string_view label;
+    PlotColour colour;
+};
+const CurveStyle& parametricCurveStyle(int output);
 
 struct IncrementalCurve {
     int output = 0;

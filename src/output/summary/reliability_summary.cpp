@@ -17,6 +17,24 @@ std::string number(const char* format, double value)
 
 } // namespace
 
+std::vector<std::string> estimateCells(const ReliabilityEstimate& e)
+{
+    std::vector<std::string> cells;
+    if (!e.obtained) {
+        cells.assign(5, noValue);
+        cells.push_back(std::to_string(e.evaluations));
+        return cells;
+    }
+    const bool sampled = e.method != ReliabilityMethod::form && e.method != ReliabilityMethod::sorm;
+    cells.push_back(number("%.4f", e.reliabilityIndex));
+    cells.push_back(number("%.4e", e.failureProbability));
+    cells.push_back(sampled ? number("%.3f", e.coefficientOfVariation) : noValue);
+    cells.push_back(sampled ? number("%.4e", e.lower95) : noValue);
+    cells.push_back(sampled ? number("%.4e", e.upper95) : noValue);
+    cells.push_back(std::to_string(e.evaluations));
+    return cells;
+}
+
 SummaryGrid reliabilityEstimatesGrid(const OutputReliability& output, std::string caption)
 {
     SummaryGrid grid;
@@ -30,19 +48,8 @@ SummaryGrid reliabilityEstimatesGrid(const OutputReliability& output, std::strin
     for (const ReliabilityEstimate& e : output.estimates) {
         auto& row = grid.rows.emplace_back();
         row.push_back(reliabilityMethodName(e.method));
-        if (!e.obtained) {
-            row.insert(row.end(), 5, noValue);
-            row.push_back(std::to_string(e.evaluations));
-            continue;
-        }
-        const bool sampled =
-            e.method != ReliabilityMethod::form && e.method != ReliabilityMethod::sorm;
-        row.push_back(number("%.4f", e.reliabilityIndex));
-        row.push_back(number("%.4e", e.failureProbability));
-        row.push_back(sampled ? number("%.3f", e.coefficientOfVariation) : noValue);
-        row.push_back(sampled ? number("%.4e", e.lower95) : noValue);
-        row.push_back(sampled ? number("%.4e", e.upper95) : noValue);
-        row.push_back(std::to_string(e.evaluations));
+        const std::vector<std::string> cells = estimateCells(e);
+        row.insert(row.end(), cells.begin(), cells.end());
     }
     return grid;
 }

@@ -10,6 +10,11 @@
 
 namespace kelvo {
 
+// The cells of an estimate after its name: beta, the failure probability, the coefficient of
+// variation and the 95 % interval of the sampling methods, the evaluations of the limit state.
+// An estimate not obtained shows "-" in every number.
+std::vector<std::string> estimateCells(const ReliabilityEstimate& estimate);
+
 // One row per estimate: the method, beta, the failure probability, the coefficient of
 // variation and the 95 % interval of the sampling methods, the evaluations of the limit state
 // (the samples of a Monte-Carlo run). An estimate not obtained shows "-" in every number.
