@@ -341,13 +341,12 @@ std::vector<ReportRow> monteCarloRows(const TParametres& m)
 
 std::vector<ReportRow> incrementalRows(const TParametres& m)
 {
-    constexpr int lastRow = 30;
+    constexpr int mostRows = 31;
     const int kind = m.incrementalLoading;
     const bool known = kind >= 1 && kind <= incrementalKindCount;
     const auto k = static_cast<std::size_t>(known ? kind - 1 : 0);
     std::vector<ReportRow> rows;
-    for (int r = 0; r <= lastRow; ++r) {
-        const int step = incrementalSampleStep(m.incrementalStepCount, r, lastRow);
+    for (const int step : incrementalSampledSteps(m.incrementalStepCount, mostRows)) {
         std::string row =
             "      " +
             formatValue("%10.3f",
@@ -355,9 +354,8 @@ std::vector<ReportRow> incrementalRows(const TParametres& m)
             "       ";
         for (std::size_t i = 0; i < incrementalOutputCount; ++i) {
             const std::vector<double>& values = m.incrementalResult.outputValues[i];
-            const bool computed = m.incrementalOutputSelected[i] &&
-                                  step <= m.incrementalStepCount &&
-                                  static_cast<std::size_t>(step) < values.size();
+            const bool computed =
+                m.incrementalOutputSelected[i] && static_cast<std::size_t>(step) < values.size();
             row += computed ? formatValue("%9.3f ", values[static_cast<std::size_t>(step)])
                             : std::string("    -     ");
         }
@@ -396,7 +394,8 @@ ReportDocument resultsReport(const TParametres& analysed)
     for (int c = 1; c <= combinationCount; ++c) {
         if (!combinationFamilySelected(m, c))
             continue;
-        const CombinationTableTitles& titles = combinationTableTitles[static_cast<std::size_t>(c - 1)];
+        const CombinationTableTitles& titles =
+            combinationTableTitles[static_cast<std::size_t>(c - 1)];
         bands.emplace_back(ReportPageBreak{});
         bands.emplace_back(ReportHeading{titles.stresses});
         bands.emplace_back(stressTable(m, c));

@@ -3,6 +3,7 @@
 #include "output/format/summary_format.h"
 
 #include <array>
+#include <cstdint>
 
 namespace kelvo {
 
@@ -34,8 +35,8 @@ SummaryGrid monteCarloSummary(const TParametres& model)
     grid.caption = "Summary of Monte-Carlo";
     grid.rows = {
         {"     Output", "      Mean", "Standard deviation", "    Minimum", "    Maximum",
-         "Reliability index", "Failure probability"},
-        {"   Parameters", "", "", "", "", "", "1-Reliability index"},
+         "Reliability (1 - Pf)", "Failure probability"},
+        {"   Parameters", "", "", "", "", "", "(Pf)"},
         {"", "", "", "", "", "", ""},
     };
     for (int i = 1; i <= monteCarloOutputCount; ++i) {
@@ -62,14 +63,21 @@ SummaryGrid monteCarloSummary(const TParametres& model)
     return grid;
 }
 
-int incrementalSampleStep(int stepCount, int row, int lastRow)
+std::vector<int> incrementalSampledSteps(int stepCount, int rowLimit)
 {
-    const int scaled = stepCount * row;
-    int step = scaled / lastRow;
-    const int remainder = scaled % lastRow;
-    if (2 * remainder > lastRow || (2 * remainder == lastRow && step % 2 != 0))
-        ++step;
-    return step == 0 ? 1 : step;
+    std::vector<int> steps;
+    if (stepCount <= rowLimit) {
+        for (int step = 1; step <= stepCount; ++step)
+            steps.push_back(step);
+        return steps;
+    }
+    // Row j shows step 1 + (stepCount - 1) j / lastRow, a half rounded up. Each row moves at
+    // least one step further, since there are more steps than rows, so no step shows twice.
+    const std::int64_t lastRow = rowLimit - 1;
+    for (std::int64_t row = 0; row <= lastRow; ++row)
+        steps.push_back(
+            static_cast<int>(1 + (2 * row * (stepCount - 1) + lastRow) / (2 * lastRow)));
+    return steps;
 }
 
 SummaryGrid incrementalSummary(const TParametres& model)
@@ -106,8 +114,7 @@ SummaryGrid incrementalSummary(const TParametres& model)
     for (int i = 1; i <= incrementalOutputCount; ++i)
         grid.rows[0][static_cast<std::size_t>(i)] = outputNames[static_cast<std::size_t>(i - 1)];
 
-    for (int r = 0; r < incrementalSummaryRowCount; ++r) {
-        const int step = incrementalSampleStep(model.incrementalStepCount, r);
+    for (const int step : incrementalSampledSteps(model.incrementalStepCount)) {
         auto& row = grid.rows.emplace_back();
         row.push_back(knownKind ? formatValue("%10.3f", model.incrementalStart[k] +
                                                             (step - 1) * model.incrementalStep[k])
@@ -115,9 +122,8 @@ SummaryGrid incrementalSummary(const TParametres& model)
         for (int i = 1; i <= incrementalOutputCount; ++i) {
             const auto output = static_cast<std::size_t>(i - 1);
             const std::vector<double>& values = model.incrementalResult.outputValues[output];
-            // A step that was not completed, or an output that was not kept, has no value.
+            // An output that was not kept has no value past its first element.
             const bool computed = model.incrementalOutputSelected[output] &&
-                                  step <= model.incrementalStepCount &&
                                   static_cast<std::size_t>(step) < values.size();
             row.push_back(computed ? formatValue("%10.3f", values[static_cast<std::size_t>(step)])
                                    : std::string());

@@ -1,14 +1,16 @@
 #pragma once
 
-// The summaries of the parametric analyses: the Monte-Carlo statistics of each output and a
-// sample of 21 steps of the incremental load analysis.
+// The summaries of the parametric analyses: the Monte-Carlo statistics of each output and the
+// steps of the incremental load analysis, at most 21 of them.
 
 #include "model/parametres.h"
 #include "output/summary/summary_grid.h"
 
+#include <vector>
+
 namespace kelvo {
 
-// Number of data rows of the incremental summary.
+// Most data rows of the incremental summary.
 constexpr int incrementalSummaryRowCount = 21;
 
 SummaryGrid monteCarloSummary(const TParametres& model);
@@ -16,9 +18,10 @@ SummaryGrid monteCarloSummary(const TParametres& model);
 // The name of output 1..11 in the Monte-Carlo summary ("SSF peak").
 const char* monteCarloOutputName(int output);
 
-// The increment (1..stepCount) shown on data row `row` (0..lastRow): the integer nearest to
-// stepCount × row / lastRow, a half going to the even integer, with 0 replaced by 1.
-int incrementalSampleStep(int stepCount, int row, int lastRow = incrementalSummaryRowCount - 1);
+// The increments (1..stepCount) a table of at most `rowLimit` rows shows, in increasing order,
+// each once: every step when there are no more than `rowLimit`, else `rowLimit` steps spread
+// evenly from the first to the last.
+std::vector<int> incrementalSampledSteps(int stepCount, int rowLimit = incrementalSummaryRowCount);
 
 SummaryGrid incrementalSummary(const TParametres& model);
 

@@ -119,16 +119,8 @@ TEST(ResultsReport, MonteCarloRowsDashWhatWasNotComputed)
               "      -         -    ");
 }
 
-TEST(ResultsReport, IncrementalTableSamplesThirtyOneSteps)
+TEST(ResultsReport, IncrementalTableShowsEachStepOnce)
 {
-    std::vector<int> steps;
-    for (int row = 0; row <= 30; ++row)
-        steps.push_back(incrementalSampleStep(30, row, 30));
-    EXPECT_EQ(steps.front(), 1);
-    EXPECT_EQ(steps[1], 1);
-    EXPECT_EQ(steps[2], 2);
-    EXPECT_EQ(steps.back(), 30);
-
     TParametres model = analysedModel();
     model.incrementalAnalysisEnabled = true;
     model.incrementalLoading = 1;
@@ -139,10 +131,19 @@ TEST(ResultsReport, IncrementalTableSamplesThirtyOneSteps)
     model.incrementalResult.outputValues[2].assign(31, 0);
     model.incrementalResult.outputValues[2][30] = 1.25;
     const auto rows = incrementalRows(model);
-    ASSERT_EQ(rows.size(), 31u);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[1].text.substr(0, 16), "         100.500");
     EXPECT_EQ(rows.back().text,
               "         114.500           -         -         1.250     -         -  "
               "       -         -         -         -         -     ");
+
+    // More steps than the 31 rows: 31 distinct steps from the first to the last.
+    model.incrementalStepCount = 61;
+    model.incrementalResult.outputValues[2].assign(62, 0);
+    const auto sampled = incrementalRows(model);
+    ASSERT_EQ(sampled.size(), 31u);
+    EXPECT_EQ(sampled[1].text.substr(0, 16), "         101.000");
+    EXPECT_EQ(sampled.back().text.substr(0, 16), "         130.000");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "output/summary/parametric_summary.h"
 
+#include "output/format/summary_format.h"
 #include "summary_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace kelvo {
 namespace {
@@ -57,25 +61,42 @@ TEST(MonteCarloSummary, Headers)
     const SummaryGrid grid = monteCarloSummary(test::twoLiftJointModel());
     EXPECT_EQ(headerRow(grid, 0),
               (Cells{"     Output", "      Mean", "Standard deviation", "    Minimum",
-                     "    Maximum", "Reliability index", "Failure probability"}));
-    EXPECT_EQ(headerRow(grid, 1),
-              (Cells{"   Parameters", "", "", "", "", "", "1-Reliability index"}));
+                     "    Maximum", "Reliability (1 - Pf)", "Failure probability"}));
+    EXPECT_EQ(headerRow(grid, 1), (Cells{"   Parameters", "", "", "", "", "", "(Pf)"}));
     EXPECT_EQ(headerRow(grid, 2), Cells(7, ""));
 }
 
-TEST(IncrementalSummary, SampleStepsRoundHalvesToEven)
+TEST(IncrementalSummary, SampledStepsShowEachStepOnce)
 {
-    // 10 x j / 20 = j / 2: halves 0.5, 1.5, 2.5 ... go to 0 (then 1), 2, 2, 4, 4, 6, 6, 8, 8, 10.
-    const std::vector<int> expected{1, 1, 1, 2, 2, 2, 3, 4, 4,  4, 5,
-                                    6, 6, 6, 7, 8, 8, 8, 9, 10, 10};
-    std::vector<int> steps;
-    for (int j = 0; j < incrementalSummaryRowCount; ++j)
-        steps.push_back(incrementalSampleStep(10, j));
-    EXPECT_EQ(steps, expected);
-    // 21 steps: 21 j / 20 -> j = 10 gives 10.5 -> 10; j = 20 gives 21, the last step.
-    EXPECT_EQ(incrementalSampleStep(21, 10), 10);
-    EXPECT_EQ(incrementalSampleStep(21, 20), 21);
-    EXPECT_EQ(incrementalSampleStep(0, 20), 1);
+    struct Case {
+        int stepCount;
+        int rowLimit;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {0, 21, {}},
+        {1, 21, {1}},
+        {16, 21, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {21, 21, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+        // 1 + 21 j / 20: the steps move by one or two, the halves of j = 10 going up.
+        {22, 21, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+        {41, 21, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41}},
+        {1000, 3, {1, 501, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(incrementalSampledSteps(c.stepCount, c.rowLimit), c.steps)
+            << c.stepCount << " steps in " << c.rowLimit << " rows";
+
+    // Whatever the count, the steps stay distinct and run from the first to the last.
+    for (int stepCount = 22; stepCount <= 400; ++stepCount) {
+        const std::vector<int> steps = incrementalSampledSteps(stepCount);
+        ASSERT_EQ(steps.size(), 21u);
+        EXPECT_EQ(steps.front(), 1);
+        EXPECT_EQ(steps.back(), stepCount);
+        EXPECT_TRUE(std::adjacent_find(steps.begin(), steps.end(), std::greater_equal<>()) ==
+                    steps.end())
+            << stepCount << " steps";
+    }
 }
 
 // Normal reservoir from 100 to 120 by 1: 21 steps; output 1 holds 10 x the step number.
@@ -98,19 +119,18 @@ TParametres reservoirRun()
     return m;
 }
 
-TEST(IncrementalSummary, SampledRowsOfTheRun)
+TEST(IncrementalSummary, RowsOfTheRun)
 {
     const SummaryGrid grid = incrementalSummary(reservoirRun());
     EXPECT_EQ(grid.caption, "Summary of Incremental Load Analyses");
     EXPECT_EQ(grid.rowCount(), 3 + 21);
     EXPECT_EQ(grid.columnCount(), 11);
-    // Row j = 0: step 1, value 100 + 0 x 1. Row j = 10: step 10 (10.5 to even), value 109.
-    // Row j = 20: step 21, value 120.
+    // Row j shows step j + 1: the parameter 100 + j, output 1 at 10 (j + 1).
     EXPECT_EQ(grid.cell(3, 0), "   100.000");
     EXPECT_EQ(grid.cell(3, 1), "    10.000");
-    EXPECT_EQ(grid.cell(13, 0), "   109.000");
-    EXPECT_EQ(grid.cell(13, 1), "   100.000");
-    EXPECT_EQ(grid.cell(13, 10), "   109.000");
+    EXPECT_EQ(grid.cell(13, 0), "   110.000");
+    EXPECT_EQ(grid.cell(13, 1), "   110.000");
+    EXPECT_EQ(grid.cell(13, 10), "   119.000");
     EXPECT_EQ(grid.cell(23, 0), "   120.000");
     EXPECT_EQ(grid.cell(23, 1), "   210.000");
     // Outputs that were not kept stay empty.
@@ -123,14 +143,26 @@ TEST(IncrementalSummary, SampledRowsOfTheRun)
     EXPECT_EQ(headerRow(grid, 2)[0], "       (m)");
 }
 
-TEST(IncrementalSummary, RunStoppedBeforeItsFirstStepShowsNoResults)
+TEST(IncrementalSummary, FewerStepsThanRowsShowEachStepOnce)
+{
+    TParametres m = reservoirRun();
+    m.incrementalStepCount = 16;
+    const SummaryGrid grid = incrementalSummary(m);
+    EXPECT_EQ(grid.rowCount(), 3 + 16);
+    Cells parameters;
+    for (int s = 1; s <= 16; ++s)
+        parameters.push_back(formatValue("%10.3f", 99.0 + s));
+    EXPECT_EQ(dataColumn(grid, 0), parameters);
+    EXPECT_EQ(grid.cell(18, 1), "   160.000");
+}
+
+TEST(IncrementalSummary, RunStoppedBeforeItsFirstStepHasNoRows)
 {
     TParametres m = reservoirRun();
     m.incrementalStepCount = 0;
     const SummaryGrid grid = incrementalSummary(m);
-    EXPECT_EQ(grid.rowCount(), 3 + 21);
-    EXPECT_EQ(dataColumn(grid, 1), Cells(21, ""));
-    EXPECT_EQ(grid.cell(3, 0), "   100.000");
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(headerRow(grid, 0)[0], "     Normal");
 }
 
 TEST(IncrementalSummary, ParameterHeaderByKindAndUnits)
@@ -166,7 +198,7 @@ TEST(IncrementalSummary, ParameterHeaderByKindAndUnits)
 
 TEST(IncrementalSummary, ParameterValuesOfTheChosenKind)
 {
-    // Kind 3, acceleration from 0.05 by 0.01 over 40 steps: row j = 20 is step 40,
+    // Kind 3, acceleration from 0.05 by 0.01 over 40 steps: the last row is step 40,
     // 0.05 + 39 x 0.01 = 0.44.
     TParametres m = test::twoLiftJointModel();
     m.incrementalLoading = 3;
