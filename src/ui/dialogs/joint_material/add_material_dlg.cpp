@@ -40,8 +40,10 @@ TAddMaterialDlg2::TAddMaterialDlg2(const TJointMaterial& material, bool addMode,
     OKBtn = buttons.ok;
     CancelBtn = buttons.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TAddMaterialDlg2::OKBtnClick);
-    // Enter in the name moves on to the compressive strength, as in the numeric boxes.
+    // Enter in the name moves on to the compressive strength, as in the numeric boxes; on a
+    // shear-model choice it moves on too, so that the material is not created unseen.
     setEnterChain({fields->EditName, fields->EditCompressive});
+    setEnterActsAsTab(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fields);

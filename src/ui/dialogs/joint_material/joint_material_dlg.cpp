@@ -7,6 +7,7 @@
 #include "ui/frame/help_topics_rules.h"
 #include "ui/widgets/dialog_buttons.h"
 #include "ui/widgets/dialog_fields.h"
+#include "ui/widgets/focus_order.h"
 #include "ui/widgets/input_dialog_support.h"
 #include "ui/widgets/numeric_edit.h"
 #include "ui/widgets/user_dialogs.h"
@@ -63,6 +64,8 @@ TJointMaterialDlg::TJointMaterialDlg(TParametres& model, TUserDialogs& dialogs, 
     layout->addWidget(PageControl);
     layout->addLayout(buttons.layout);
     ButtonAdd->setDefault(true);
+    // Enter moves the focus on; "Create a material" takes it only when it has the focus.
+    setEnterActsAsTab(this);
     FormShow();
 }
 

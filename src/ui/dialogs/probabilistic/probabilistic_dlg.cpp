@@ -5,6 +5,7 @@
 #include "ui/widgets/focus_order.h"
 #include "ui/widgets/input_dialog_support.h"
 #include "ui/widgets/numeric_edit.h"
+#include "ui/widgets/text_fitting.h"
 #include "ui/widgets/user_dialogs.h"
 
 #include <QCheckBox>
@@ -85,6 +86,7 @@ TProbabilisticDlg::TProbabilisticDlg(TParametres& model, TUserDialogs& dialogs, 
 
     for (std::size_t k = 0; k < Rows.size(); ++k)
         showRow(k);
+    fitNumberColumns();
     OutputOptionsBtn->setEnabled(outputOptionsAvailable(input_));
     updateHints();
     connect(CombinationComboBox, &QComboBox::currentIndexChanged, this,
@@ -128,6 +130,8 @@ void TProbabilisticDlg::createRow(std::size_t k, QGridLayout* grid)
     grid->addWidget(r.UpperEdit, row, 7);
     grid->addWidget(r.DistributionComboBox, row, 8);
 
+    for (TNumericEdit* edit : {r.MeanEdit, r.StdDevEdit, r.LowerEdit, r.UpperEdit})
+        connect(edit, &TNumericEdit::exited, this, &TProbabilisticDlg::fitNumberColumns);
     connect(r.CheckBox, &QCheckBox::clicked, this, [this, k] { RowCheckBoxClick(k); });
     connect(r.ParameterComboBox, &QComboBox::currentIndexChanged, this,
             [this, k] { ParameterComboBoxChange(k); });
@@ -155,6 +159,18 @@ void TProbabilisticDlg::showRow(std::size_t k)
           static_cast<QWidget*>(r.StdDevEdit), static_cast<QWidget*>(r.LowerEdit),
           static_cast<QWidget*>(r.UpperEdit), static_cast<QWidget*>(r.DistributionComboBox)})
         control->setEnabled(row.ticked);
+}
+
+// Each column of numbers as wide as its widest value, "1,190" shown whole.
+void TProbabilisticDlg::fitNumberColumns()
+{
+    for (TNumericEdit* TRowControls::*box : {&TRowControls::MeanEdit, &TRowControls::StdDevEdit,
+                                             &TRowControls::LowerEdit, &TRowControls::UpperEdit}) {
+        QList<QLineEdit*> column;
+        for (const TRowControls& r : Rows)
+            column.append(r.*box);
+        fitColumnToWidestText(column);
+    }
 }
 
 void TProbabilisticDlg::RowCheckBoxClick(std::size_t k)

@@ -56,6 +56,7 @@ class TProbabilisticDlg : public QDialog {
   private:
     void createRow(std::size_t k, QGridLayout* grid);
     void showRow(std::size_t k);
+    void fitNumberColumns();
     void RowCheckBoxClick(std::size_t k);
     void ParameterComboBoxChange(std::size_t k);
     void DistributionComboBoxChange(std::size_t k);

@@ -119,6 +119,39 @@ class JointMaterialDlgTest : public QObject {
         QCOMPARE(model.jointMaterials[3].residualFrictionAngle, 40.0);
     }
 
+    // Enter on a shear-model choice moves the focus on: it neither creates the material nor
+    // presses "Create a material".
+    void enterOnAShearModelMovesTheFocusOn()
+    {
+        TAddMaterialDlg2 add(model.jointMaterials[0], true, {}, false, dialogs);
+        showAndWait(add);
+        const QList<std::pair<int, QRadioButton*>> choices = {{0, add.fields->peak.option1},
+                                                              {0, add.fields->peak.option2},
+                                                              {1, add.fields->residual.option1},
+                                                              {1, add.fields->residual.option2}};
+        for (const auto& [page, choice] : choices) {
+            add.fields->PageShear->setCurrentIndex(page);
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
+            QVERIFY2(add.isVisible(), qPrintable(choice->text()));
+            QVERIFY2(!focusedInItsWindow(choice), qPrintable(choice->text()));
+        }
+
+        open();
+        dlg->PageControl->setCurrentIndex(1);
+        bool materialDialogOpened = false;
+        WhenModal<TAddMaterialDlg2> watch([&](TAddMaterialDlg2*) { materialDialogOpened = true; });
+        for (QRadioButton* choice : {dlg->baseJoint->peak.option1, dlg->baseJoint->peak.option2}) {
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(!focusedInItsWindow(choice));
+        }
+        QTest::qWait(100);
+        QVERIFY(!materialDialogOpened);
+        QCOMPARE(model.materialCount, 0);
+    }
+
     void editingChangesTheValuesButNotTheName()
     {
         open();

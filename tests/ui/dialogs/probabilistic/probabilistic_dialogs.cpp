@@ -19,8 +19,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -74,6 +77,21 @@ void fillTwoRowRun(TProbabilisticDlg& dialog)
     dialog.SimulationSpinBox->setValue(1000);
     dialog.CombinationComboBox->setCurrentIndex(dialog.CombinationComboBox->findText("Usual"));
     dialog.PerformCheckBox->setChecked(true);
+}
+
+// Whether the whole text of `edit` shows between its margins, as the line edit paints it.
+bool showsWholeText(const QLineEdit* edit)
+{
+    constexpr int lineEditTextMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <=
+           contents.width() - 2 * lineEditTextMargin;
 }
 
 } // namespace
@@ -217,6 +235,31 @@ class ProbabilisticDialogsTest : public QObject {
             QCOMPARE(box.right(), first.right());
             QVERIFY(field->CheckBox->geometry().right() < box.left());
         }
+    }
+
+    // A mean of 1 190 ft shows as "1,190", not cut to ",190", however narrow the screen; a
+    // longer value typed later widens its column.
+    void numbersShowWhole()
+    {
+        TParametres model = example();
+        model.probabilisticInputActive[0] = true;
+        model.probabilisticInputParameter[0] = mpNormalLevel;
+        model.probabilisticMean[0] = 1190;
+        model.probabilisticStdDev[0] = 12.5;
+        model.probabilisticLowerBound[0] = 1150.25;
+        model.probabilisticUpperBound[0] = 1234.75;
+        TScriptedDialogs dialogs;
+        TProbabilisticDlg dialog(model, dialogs);
+        QVERIFY(showActive(&dialog));
+        auto& row = dialog.Rows[0];
+        QCOMPARE(row.MeanEdit->text(), QString("1,190"));
+        for (const QLineEdit* edit : {row.MeanEdit, row.StdDevEdit, row.LowerEdit, row.UpperEdit})
+            QVERIFY2(showsWholeText(edit), qPrintable(edit->objectName() + ": " + edit->text()));
+
+        typeInto(row.UpperEdit, "123456789.12345");
+        QCOMPARE(row.UpperEdit->text(), QString("123,456,789.12345"));
+        QTRY_VERIFY(showsWholeText(row.UpperEdit));
+        QCOMPARE(dialog.Rows[1].UpperEdit->width(), row.UpperEdit->width());
     }
 
     // With the flood combination off, "Seismic #1" is still combination 3.
