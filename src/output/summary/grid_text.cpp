@@ -67,4 +67,21 @@ std::string renderGridText(const SummaryGrid& grid)
     return text;
 }
 
+std::string renderGridTabSeparated(const SummaryGrid& grid)
+{
+    std::string text = grid.caption + '\n';
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        const std::vector<std::string>& row = grid.rows[r];
+        if (r < SummaryGrid::headerRowCount && isBlank(row))
+            continue;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                text += '\t';
+            text += trimmed(row[c]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace kelvo

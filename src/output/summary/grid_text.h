@@ -1,6 +1,6 @@
 #pragma once
 
-// A results summary as plain text for a terminal.
+// A results summary as plain text: aligned for a terminal, or tab-separated for a spreadsheet.
 
 #include "output/summary/summary_grid.h"
 
@@ -12,5 +12,10 @@ namespace kelvo {
 // stripped of its padding; the first column is aligned left and the others right, columns two
 // spaces apart. Lines end with '\n' and carry no trailing spaces.
 std::string renderGridText(const SummaryGrid& grid);
+
+// The caption, then the header rows (blank ones left out) and the data rows, each cell stripped
+// of its padding and the cells of a row separated by tabs: what a spreadsheet pastes into one
+// cell each.
+std::string renderGridTabSeparated(const SummaryGrid& grid);
 
 } // namespace kelvo

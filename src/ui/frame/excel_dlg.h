@@ -2,22 +2,23 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace kelvo::ui {
 
-// The small window that stays on top of every other while an exported workbook is open in the
-// spreadsheet program; its one button returns to KELVO.
+// The note shown once an exported workbook has been handed to the desktop's spreadsheet
+// program: which workbook it is and that it is a temporary copy to be saved from there. It
+// blocks nothing, does not take the focus from the spreadsheet program and does not stay above
+// it; its button only closes it.
 class TExcelDlg : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TExcelDlg(QWidget* parent = nullptr);
+    explicit TExcelDlg(const QString& workbookFileName, QWidget* parent = nullptr);
 
+    QLabel* MessageLabel;
     QPushButton* OKBtn;
-
-  private:
-    void OKBtnClick();
 };
 
 } // namespace kelvo::ui

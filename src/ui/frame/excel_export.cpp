@@ -77,8 +77,9 @@ void exportToSpreadsheet(QWidget* parent, const TParametres& model, WorkbookKind
             offerToSave(parent, kind, bytes, dialogs);
             return;
         }
-        TExcelDlg dialog(parent);
-        dialog.exec();
+        auto* note = new TExcelDlg(fileName, parent);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->show();
     } catch (const std::exception& e) {
         dialogs.warn(parent, QString::fromStdString(e.what()));
     }

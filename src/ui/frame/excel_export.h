@@ -19,8 +19,9 @@ using TOpenFile = std::function<bool(const QString& fileName)>;
 bool openWithDefaultProgram(const QString& fileName);
 
 // Writes the workbook of `kind` for `model` to a folder of its own among the temporary files
-// and opens it with `open`, while the always-on-top TExcelDlg waits for its button. When nothing
-// opens it, the user is offered to save the workbook. The model is only read.
+// and opens it with `open`, then leaves a TExcelDlg note beside the document saying where the
+// workbook is; the note blocks nothing. When nothing opens the workbook, the user is offered to
+// save it. The model is only read.
 void exportToSpreadsheet(QWidget* parent, const TParametres& model, WorkbookKind kind,
                          TUserDialogs& dialogs, const TOpenFile& open = openWithDefaultProgram);
 

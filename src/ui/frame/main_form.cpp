@@ -3,11 +3,13 @@
 #include "ui/frame/about_box.h"
 #include "ui/frame/command_icons.h"
 #include "ui/frame/current_model.h"
+#include "ui/frame/disabled_command_hints.h"
 #include "ui/frame/help_browser.h"
 #include "ui/frame/help_topics_rules.h"
 #include "ui/frame/mdi_child.h"
 #include "ui/frame/program_icon.h"
 #include "ui/frame/system_calculator.h"
+#include "ui/frame/window_arrangement_rules.h"
 #include "ui/widgets/user_dialogs.h"
 
 #include "model/units.h"
@@ -24,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
+
 namespace kelvo::ui {
 
 namespace {
@@ -33,6 +37,22 @@ QAction* addCommand(QMenu* menu, const QString& caption, const QString& hint)
     QAction* action = menu->addAction(caption);
     action->setStatusTip(hint);
     return action;
+}
+
+// A command this platform does not offer: disabled, its hint saying why.
+QAction* unavailableCommand(QMenu* menu, const QString& caption, const QString& reason)
+{
+    QAction* action = addCommand(menu, caption, reason);
+    action->setEnabled(false);
+    return action;
+}
+
+// How far a window of a cascade lies below the one behind it: the height of a title bar and
+// its frame.
+int cascadeStep(const QMdiSubWindow* window)
+{
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+           window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
 }
 
 QToolButton* dropDownButton(const QString& caption, const QString& abbreviation,
@@ -93,7 +113,9 @@ void TMainForm::createFileMenu()
     FileMenu->addSeparator();
     CalculatorItem = addCommand(FileMenu, "MS Calculator", "Start the calculator");
     CalculatorItem->setIcon(commandIcon("+-", QColor(90, 90, 90)));
-    OptionsItem = addCommand(FileMenu, "KELVO Options", "Options of the program");
+    OptionsItem = unavailableCommand(
+        FileMenu, "KELVO Options",
+        "Not available: KELVO has no options; the unit system is chosen on the toolbar");
     FileMenu->addSeparator();
     FileExitItem = addCommand(FileMenu, "E&xit", "Close every dam model and quit KELVO");
     FileExitItem->setShortcut(QKeySequence::Quit);
@@ -111,9 +133,14 @@ void TMainForm::createFileMenu()
 void TMainForm::createOtherMenus()
 {
     EditMenu = menuBar()->addMenu("&Edit");
-    addCommand(EditMenu, "Cu&t", "Cut the selection to the clipboard");
-    addCommand(EditMenu, "&Copy", "Copy the selection to the clipboard");
-    addCommand(EditMenu, "&Paste", "Paste the clipboard");
+    EditCutItem = unavailableCommand(
+        EditMenu, "Cu&t", "Not available: a dam model is changed through its input dialogs");
+    EditCopyItem = addCommand(EditMenu, "&Copy",
+                              "Copy the section drawing of the active dam model to the clipboard");
+    EditCopyItem->setShortcut(QKeySequence::Copy);
+    EditPasteItem = unavailableCommand(
+        EditMenu, "&Paste", "Not available: a dam model is changed through its input dialogs");
+    connect(EditCopyItem, &QAction::triggered, this, &TMainForm::EditCopyItemClick);
 
     WindowMenu = menuBar()->addMenu("&Window");
     WindowCascadeItem = addCommand(WindowMenu, "&Cascade", "Cascade the dam model windows");
@@ -139,12 +166,17 @@ void TMainForm::createOtherMenus()
     HelpIndexItem->setShortcut(QKeySequence::HelpContents);
     UserManualItem = addCommand(HelpMenu, "&User Manual", "Open the user's manual of KELVO");
     HelpMenu->addSeparator();
-    WebUpdateItem = addCommand(HelpMenu, "&Web update", "Look for a newer version of KELVO");
+    WebUpdateItem = unavailableCommand(
+        HelpMenu, "&Web update",
+        "Not available: new versions of KELVO come with the system's software updates");
     HelpMenu->addSeparator();
     HelpAboutItem = addCommand(HelpMenu, "&About", "Version and disclaimer of KELVO");
     connect(HelpIndexItem, &QAction::triggered, this, &TMainForm::HelpIndexItemClick);
     connect(UserManualItem, &QAction::triggered, this, &TMainForm::UserManualItemClick);
     connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
+
+    for (QMenu* menu : {FileMenu, EditMenu, HelpMenu})
+        showHintsOfDisabledCommands(menu, this);
 }
 
 void TMainForm::createToolBars()
@@ -231,11 +263,20 @@ TMDIChild* TMainForm::createDocument(const TParametres& model, const QString& ti
 {
     auto* document = new TMDIChild(*this, model, title, directory);
     documents_.append(document);
+    std::optional<TWindowPlace> behind;
+    if (const QMdiSubWindow* active = mdiArea_->currentSubWindow();
+        active && !active->isMinimized())
+        behind = TWindowPlace{active->x(), active->y(), active->width(), active->height()};
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
-    window->resize(760, 520);
     window->show();
+    // Left to itself the area puts a new window beside the others, out of sight when there is
+    // no room: it goes in front of the active one, inside the area.
+    const QSize area = mdiArea_->viewport()->size();
+    const TWindowPlace place =
+        newWindowPlace(behind, 760, 520, area.width(), area.height(), cascadeStep(window));
+    window->setGeometry(place.x, place.y, place.width, place.height);
     mdiArea_->setActiveSubWindow(window);
     // An area that is not shown yet activates nothing: the new document is the active one.
     if (boundDocument_ != document)
@@ -266,6 +307,8 @@ void TMainForm::bindDocument(TMDIChild* document)
         ParametricToolBar->removeAction(boundDocument_->IncrementalItem);
     }
     boundDocument_ = document;
+    // The read-out was taken on the drawing of the document that is no longer the active one.
+    readoutLabel_->clear();
     ReportsButton->setMenu(document ? document->ReportsDropDown : nullptr);
     ExcelButton->setMenu(document ? document->ExcelDropDown : nullptr);
     GraphsButton->setMenu(document ? document->GraphsDropDown : nullptr);
@@ -296,6 +339,7 @@ void TMainForm::UpdateMenuItems()
         item->setEnabled(anyDocument);
     for (QToolBar* toolBar : {InputToolBar, AnalysisToolBar, ParametricToolBar})
         toolBar->setVisible(anyDocument);
+    EditCopyItem->setEnabled(boundDocument_ && boundDocument_->model().hasFlag(sfGeometry));
 
     const bool results = boundDocument_ && boundDocument_->enabledCommands().results;
     for (QToolButton* button : {ReportsButton, ExcelButton, GraphsButton})
@@ -331,11 +375,30 @@ void TMainForm::fillWindowList()
     }
 }
 
+// Cascades the document windows in their stacking order, the active one in front, each its
+// title bar below the one behind it.
 void TMainForm::WindowCascadeItemClick()
 {
-    for (QMdiSubWindow* window : mdiArea_->subWindowList())
-        window->showNormal();
-    mdiArea_->cascadeSubWindows();
+    QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow* active = mdiArea_->currentSubWindow();
+    if (active) {
+        windows.removeOne(active);
+        windows.append(active);
+    }
+    const QSize area = mdiArea_->viewport()->size();
+    const std::vector<TWindowPlace> places =
+        cascadePlaces(static_cast<int>(windows.size()), area.width(), area.height(),
+                      cascadeStep(windows.front()));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const TWindowPlace& place = places[static_cast<std::size_t>(i)];
+        windows[i]->showNormal();
+        windows[i]->setGeometry(place.x, place.y, place.width, place.height);
+        windows[i]->raise();
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
 }
 
 void TMainForm::WindowTileVerticalItemClick()
@@ -391,6 +454,12 @@ void TMainForm::CalculatorItemClick()
 {
     if (!startSystemCalculator())
         dialogs_.inform(this, "Unable to find MS Calculator");
+}
+
+void TMainForm::EditCopyItemClick()
+{
+    if (TMDIChild* document = activeChild())
+        document->copyDrawing();
 }
 
 void TMainForm::HelpIndexItemClick()

@@ -77,6 +77,9 @@ class TMainForm : public QMainWindow {
     QAction* CalculatorItem;
     QAction* OptionsItem;
     QAction* FileExitItem;
+    QAction* EditCutItem;
+    QAction* EditCopyItem;
+    QAction* EditPasteItem;
     QAction* WindowCascadeItem;
     QAction* WindowTileVerticalItem;
     QAction* WindowTileHorizontalItem;
@@ -103,6 +106,7 @@ class TMainForm : public QMainWindow {
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void CalculatorItemClick();
+    void EditCopyItemClick();
     void WindowCascadeItemClick();
     void WindowTileVerticalItemClick();
     void WindowTileHorizontalItemClick();

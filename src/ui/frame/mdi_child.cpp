@@ -12,8 +12,10 @@
 #include "model/units.h"
 
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -340,6 +342,11 @@ void TMDIChild::redraw()
     technicalView_->setModel(model_);
     drawing_->setCurrentWidget(model_.technicalView == 0 ? static_cast<QWidget*>(scenicView_)
                                                          : technicalView_);
+}
+
+void TMDIChild::copyDrawing() const
+{
+    QGuiApplication::clipboard()->setImage(drawing_->currentWidget()->grab().toImage());
 }
 
 void TMDIChild::closeWithoutQuestion()

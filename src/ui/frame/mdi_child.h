@@ -65,6 +65,9 @@ class TMDIChild : public QWidget {
     // Takes back the model of a finished analysis window, whatever the analysis's outcome.
     void takeAnalysedModel(const TParametres& analysed);
 
+    // Puts the section drawing, as it is shown, on the clipboard as a picture.
+    void copyDrawing() const;
+
     // Closes at shut-down, whose questions the main window has already asked.
     void closeWithoutQuestion();
 

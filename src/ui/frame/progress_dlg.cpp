@@ -1,12 +1,15 @@
 #include "ui/frame/progress_dlg.h"
 
 #include "model/message_text.h"
+#include "output/summary/grid_text.h"
 #include "output/summary/time_left.h"
 #include "parametric/continue_analysis.h"
 #include "ui/frame/background_priority.h"
 #include "ui/frame/summary_table.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -69,6 +72,12 @@ TProgressDlg::TProgressDlg(const TParametres& model, QWidget* parent)
     Grid = new QTableWidget;
     Grid->setObjectName("Grid");
     configureSummaryTable(*Grid);
+    CopyItem = new QAction("&Copy", Grid);
+    CopyItem->setShortcut(QKeySequence::Copy);
+    CopyItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    CopyItem->setStatusTip("Copy the summary shown to the clipboard, one cell per column");
+    Grid->addAction(CopyItem);
+    Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* summaryPane = new QWidget;
     auto* summaryLayout = new QVBoxLayout(summaryPane);
@@ -112,6 +121,7 @@ TProgressDlg::TProgressDlg(const TParametres& model, QWidget* parent)
     connect(&Timer, &QTimer::timeout, this, &TProgressDlg::TimerTimer);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonStatistics, &QPushButton::clicked, this, &TProgressDlg::ButtonStatisticsClick);
+    connect(CopyItem, &QAction::triggered, this, &TProgressDlg::CopyItemClick);
     connect(SectionListBox, &QTreeWidget::itemClicked, this,
             &TProgressDlg::SectionListBoxSubItemClick);
     connect(SectionListBox, &QTreeWidget::currentItemChanged, this,
@@ -326,6 +336,14 @@ void TProgressDlg::TimerTimer()
 {
     if (const auto text = timeLeftText(parametricClock_.elapsed(), Gauge->value()))
         LabelTime->setText(QString::fromStdString(*text));
+}
+
+void TProgressDlg::CopyItemClick()
+{
+    if (!shownModel_ || !shownSummary_)
+        return;
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(renderGridTabSeparated(summaryGrid(*shownModel_, *shownSummary_))));
 }
 
 void TProgressDlg::showSummary(const SummaryRef& summary)

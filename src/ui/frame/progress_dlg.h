@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -81,6 +82,8 @@ class TProgressDlg : public QDialog {
     void SectionListBoxSubItemClick(QTreeWidgetItem* item);
     void SectionListBoxChange(QTreeWidgetItem* current);
     void ButtonStatisticsClick();
+    // Puts the summary shown in the grid on the clipboard, tab-separated.
+    void CopyItemClick();
     void TimerTimer();
 
     void showSummary(const SummaryRef& summary);
@@ -98,6 +101,7 @@ class TProgressDlg : public QDialog {
 
     QTreeWidget* SectionListBox;
     QTableWidget* Grid;
+    QAction* CopyItem; // Ctrl+C and the grid's pop-up menu
     QLabel* LabelSummary;
     QProgressBar* Gauge;
     QLabel* LabelTime;

@@ -5,7 +5,7 @@
 namespace kelvo {
 namespace {
 
-TEST(GridText, AlignsColumnsAndSkipsBlankHeaderRows)
+SummaryGrid iceGrid()
 {
     SummaryGrid grid;
     grid.caption = "Summary of Ice";
@@ -14,6 +14,12 @@ TEST(GridText, AlignsColumnsAndSkipsBlankHeaderRows)
         {"    (m)", "   (kN·m)", "    (m)"},   {"     47.250", "       1.50", "     48.000"},
         {"      Base", "    -120.25", ""},
     };
+    return grid;
+}
+
+TEST(GridText, AlignsColumnsAndSkipsBlankHeaderRows)
+{
+    const SummaryGrid grid = iceGrid();
     // Widths: column 0 "47.250" 6, column 1 "-120.25" 7 ("(kN·m)" is 6 characters, 7 bytes),
     // column 2 "Apply at" 8; the rule is 6 + 2 + 7 + 2 + 8 = 25 long.
     const std::string expected = "Summary of Ice\n"
@@ -23,6 +29,17 @@ TEST(GridText, AlignsColumnsAndSkipsBlankHeaderRows)
                                  "47.250     1.50    48.000\n"
                                  "Base    -120.25\n";
     EXPECT_EQ(renderGridText(grid), expected);
+}
+
+TEST(GridText, TabSeparatedKeepsEveryCellOfADataRowInItsColumn)
+{
+    // The empty last cell of the base row still counts: the row has three cells like the others.
+    const std::string expected = "Summary of Ice\n"
+                                 "Joint\tIce\tApply at\n"
+                                 "(m)\t(kN·m)\t(m)\n"
+                                 "47.250\t1.50\t48.000\n"
+                                 "Base\t-120.25\t\n";
+    EXPECT_EQ(renderGridTabSeparated(iceGrid()), expected);
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include "ui/frame/section_technical_view.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QMdiArea>
@@ -26,12 +28,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -424,6 +428,93 @@ class DocumentWindowTest : public QObject {
         QVERIFY(!metric->model().imperialUnits);
         QVERIFY(!imperial->isModified());
         QCOMPARE(currentModel().gravity, imperial->model().gravity);
+    }
+
+    // A maximized and a minimized window among them, the middle one active: every window comes
+    // back normal, of one size large enough to work in, each title below the one behind it,
+    // and the active one stays active in front.
+    void cascadeShowsEveryDocumentWithTheActiveInFront()
+    {
+        QList<QMdiSubWindow*> windows;
+        for (int i = 0; i < 3; ++i)
+            windows << qobject_cast<QMdiSubWindow*>(form->FileNewItemClick()->parentWidget());
+        windows[0]->showMaximized();
+        windows[2]->showMinimized();
+        activate(qobject_cast<TMDIChild*>(windows[1]->widget()));
+
+        form->WindowCascadeItem->trigger();
+
+        QMdiArea* area = windows[1]->mdiArea();
+        QCOMPARE(area->activeSubWindow(), windows[1]);
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), windows[1]);
+        const QRect viewport = area->viewport()->rect();
+        QList<int> tops;
+        for (QMdiSubWindow* window : windows) {
+            QVERIFY(window->isVisible() && !window->isMinimized() && !window->isMaximized());
+            QCOMPARE(window->size(), windows[1]->size());
+            QVERIFY(viewport.contains(window->geometry()));
+            tops << window->y();
+        }
+        QVERIFY(windows[1]->width() >= viewport.width() / 2);
+        QVERIFY(windows[1]->height() >= viewport.height() / 2);
+        // The active window, in front, is the lowest of the cascade.
+        QCOMPARE(*std::max_element(tops.begin(), tops.end()), windows[1]->y());
+        std::sort(tops.begin(), tops.end());
+        QVERIFY(std::adjacent_find(tops.begin(), tops.end()) == tops.end());
+    }
+
+    // Copy puts the section drawing on the clipboard; Cut, Paste, Options and Web update are
+    // disabled, their hints saying why.
+    void editCopyTakesTheDrawingAndTheUnavailableCommandsSayWhy()
+    {
+        QVERIFY(!form->EditCopyItem->isEnabled());
+        TMDIChild* document = form->openModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam",
+                                                  TOpenOrigin::commandLine);
+        QVERIFY(form->EditCopyItem->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        form->EditCopyItem->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), document->findChild<QStackedWidget*>()->currentWidget()->size());
+        QVERIFY(copied.pixelColor(copied.width() / 2, 2) !=
+                document->palette().color(QPalette::Window));
+
+        for (QAction* unavailable :
+             {form->EditCutItem, form->EditPasteItem, form->OptionsItem, form->WebUpdateItem}) {
+            QVERIFY2(!unavailable->isEnabled(), qPrintable(unavailable->text()));
+            QVERIFY2(unavailable->statusTip().startsWith("Not available: "),
+                     qPrintable(unavailable->text()));
+        }
+        // Hovering a disabled command in its menu shows why it is disabled.
+        form->menuBar()->setActiveAction(form->EditMenu->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(form->EditMenu));
+        form->EditMenu->setActiveAction(form->EditCopyItem);
+        QTRY_COMPARE(form->statusBar()->currentMessage(), form->EditCopyItem->statusTip());
+        QTest::mouseMove(form->EditMenu,
+                         form->EditMenu->actionGeometry(form->EditPasteItem).center());
+        QTRY_COMPARE(form->statusBar()->currentMessage(), form->EditPasteItem->statusTip());
+        form->EditMenu->close();
+    }
+
+    // The read-out of the mouse belongs to the drawing it was taken on.
+    void switchingDocumentsClearsTheMouseReadout()
+    {
+        TMDIChild* metric = form->openModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam",
+                                                TOpenOrigin::commandLine);
+        TMDIChild* imperial = form->openModelFile(KELVO_SOURCE_DIR "/examples/imperial-dam.json",
+                                                  TOpenOrigin::commandLine);
+        QVERIFY(imperial->model().imperialUnits);
+        auto* readout = form->statusBar()->findChild<QLabel*>();
+        auto* drawing = imperial->findChild<QStackedWidget*>()->currentWidget();
+        QTest::mouseMove(drawing, drawing->rect().center());
+        QTRY_VERIFY(readout->text().contains(" ft"));
+
+        activate(metric);
+        QCOMPARE(readout->text(), QString());
+        metric->closeWithoutQuestion();
+        QTest::mouseMove(drawing, drawing->rect().center() + QPoint(5, 5));
+        QTRY_VERIFY(readout->text().contains(" ft"));
+        imperial->closeWithoutQuestion();
+        QCOMPARE(readout->text(), QString());
     }
 
     void closingAModifiedDocumentAsks_data()

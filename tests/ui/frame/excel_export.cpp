@@ -1,5 +1,5 @@
-// The "MS Excel" commands: the workbook written to a temporary folder and opened, the dialog that
-// stays on top meanwhile, and the offer to save the workbook when nothing can open it.
+// The "MS Excel" commands: the workbook written to a temporary folder and opened, the note that
+// says where it is, and the offer to save the workbook when nothing can open it.
 
 #include "ui/frame/frame_test_support.h"
 
@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,33 +46,46 @@ class ExcelExportTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void workbookIsOpenedWhileTheDialogStaysOnTop()
+    // The note that follows the opening blocks nothing: no modal box, nothing kept above the
+    // spreadsheet program, no focus taken from it, and words of this platform.
+    void workbookIsOpenedBesideANoteThatBlocksNothing()
     {
         const TParametres model = analysedExample();
         TScriptedDialogs dialogs;
         QString opened;
-        // The dialog as it stood while the workbook was open, its button then pressed.
-        QString title;
-        QString button;
-        bool onTop = false;
         bool fileThere = false;
+        // A modal box would hold the export until closed: note it, then close it.
+        QPointer<QWidget> modal;
         QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<TExcelDlg*>(QApplication::activeModalWidget())) {
-                title = dialog->windowTitle();
-                onTop = dialog->windowFlags() & Qt::WindowStaysOnTopHint;
-                button = dialog->OKBtn->text();
-                fileThere = QFileInfo::exists(opened);
-                dialog->OKBtn->click();
-            }
+            modal = QApplication::activeModalWidget();
+            if (modal)
+                modal->close();
         });
         exportToSpreadsheet(nullptr, model, WorkbookKind::results, dialogs,
                             [&](const QString& fileName) {
                                 opened = fileName;
+                                fileThere = QFileInfo::exists(fileName);
                                 return true;
                             });
-        QCOMPARE(title, QString("KELVO 2000"));
-        QVERIFY(onTop);
-        QCOMPARE(button, QString("Close OLE connection with MS Excel and return to KELVO 2000"));
+        QCoreApplication::processEvents();
+        QVERIFY(modal.isNull());
+
+        TExcelDlg* note = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TExcelDlg*>(window); found && found->isVisible())
+                note = found;
+        QVERIFY(note);
+        QCOMPARE(note->windowTitle(), QString("KELVO 2000"));
+        QVERIFY(!note->isModal());
+        QVERIFY(!(note->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(note->testAttribute(Qt::WA_ShowWithoutActivating));
+        const QString words = note->MessageLabel->text() + " " + note->OKBtn->text();
+        QVERIFY2(!words.contains("OLE") && !words.contains("MS Excel"), qPrintable(words));
+        QVERIFY(words.contains("Results.xlsx"));
+        QVERIFY(words.contains(QDir::toNativeSeparators(QFileInfo(opened).absolutePath())));
+        note->OKBtn->click();
+        QVERIFY(!note->isVisible());
+
         QVERIFY(fileThere);
         QCOMPARE(QFileInfo(opened).fileName(), QString("Results.xlsx"));
         QVERIFY(QFileInfo(opened).absolutePath().startsWith(QDir::tempPath()));

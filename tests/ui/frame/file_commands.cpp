@@ -6,12 +6,16 @@
 #include "ui/frame/main_form.h"
 #include "ui/frame/mdi_child.h"
 
+#include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -53,6 +57,43 @@ class FileCommandsTest : public QObject {
         QCOMPARE(form->FileNewItemClick()->title(), "Noname2");
         QCOMPARE(form->documents().size(), 3);
         QCOMPARE(form->documents().at(0)->directory(), folder.path());
+    }
+
+    // The open dialog takes the focus from the main window while the file is chosen; when it
+    // closes, the model opened is the one in front, active, even right after a Close.
+    void openedModelComesToTheFrontAfterAClose()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->openModelFile(copyOfExample("first.dam"), TOpenOrigin::commandLine);
+        form->openModelFile(copyOfExample("second.dam"), TOpenOrigin::commandLine);
+        form->FileCloseItemClick();
+        QCOMPARE(form->documents().size(), 1);
+
+        dialogs.openChoices = {TChosenFile{copyOfExample("third.dam"), 0}};
+        dialogs.whileChoosing = [this] {
+            QDialog fileDialog(form.get());
+            QTimer::singleShot(100, &fileDialog, &QDialog::accept);
+            fileDialog.exec();
+        };
+        form->FileOpenItemClick();
+        QTest::qWait(300);
+
+        TMDIChild* opened = form->documents().last();
+        QCOMPARE(opened->title(), path("third.dam"));
+        auto* window = qobject_cast<QMdiSubWindow*>(opened->parentWidget());
+        QCOMPARE(form->activeChild(), opened);
+        QCOMPARE(window->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), window);
+        QVERIFY(window->isVisible() && !window->isMinimized());
+        const QRect viewport = window->mdiArea()->viewport()->rect();
+        QVERIFY2(viewport.contains(window->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(viewport.width())
+                                .arg(viewport.height())));
     }
 
     void openRefusesWhatCannotBeLoaded_data()

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Answers the questions and file dialogs of the windows from scripts set by a test, and keeps
@@ -43,9 +44,14 @@ class TScriptedDialogs : public kelvo::ui::TUserDialogs {
     void warn(QWidget*, const QString& message) override { warnings.append(message); }
     void showError(QWidget*, const QString& message) override { errors.append(message); }
 
+    // Run while a file to open is chosen, as the file dialog would be shown.
+    std::function<void()> whileChoosing;
+
     std::optional<kelvo::ui::TChosenFile> chooseFileToOpen(QWidget*, const QString&,
                                                            const QStringList&, int) override
     {
+        if (whileChoosing)
+            whileChoosing();
         return openChoices.isEmpty() ? std::nullopt : openChoices.takeFirst();
     }
     // Answered from openChoices, as the files to open.

@@ -2,9 +2,12 @@
 
 #include "model/model_file.h"
 #include "output/summary/combination_summary.h"
+#include "output/summary/grid_text.h"
 #include "parametric/monte_carlo_setup.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -179,6 +182,14 @@ void ProgressDlgTest::clickedEntryFillsTheGrid()
     QCOMPARE(grid->item(grid->rowCount() - 1, 0)->text(), QString("Base"));
     QCOMPARE(grid->horizontalHeaderItem(8)->text(),
              QString("Normal stress\nupstream of ligament\n(kPa)"));
+
+    // Ctrl+C in the grid copies the whole summary shown, one cell per column.
+    QGuiApplication::clipboard()->clear();
+    grid->setFocus();
+    QTest::keySequence(grid, QKeySequence::Copy);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(renderGridTabSeparated(expected)));
+    QVERIFY(copied.startsWith("Summary of seismic #1 combination - stress analysis\n"));
 
     clickEntry(dlg, "Geometry");
     QCOMPARE(label->text(), QString("Summary of Geometry"));
