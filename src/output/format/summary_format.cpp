@@ -1,5 +1,6 @@
 #include "output/format/summary_format.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <string_view>
@@ -32,6 +33,14 @@ std::string formatValue(const char* format, double value)
 std::string safetyFactorText(double value)
 {
     return value >= 100 ? std::string("    > 100") : formatValue("%10.4f", value);
+}
+
+std::string markedBelowRequired(const std::string& shown)
+{
+    const std::size_t number = std::min(shown.find_first_not_of(' '), shown.size());
+    const std::string marked = std::string(belowRequiredSign) + ' ' + shown.substr(number);
+    return std::string(shown.size() > marked.size() ? shown.size() - marked.size() : 0, ' ') +
+           marked;
 }
 
 std::string unitHeader(UnitKind kind, bool imperial)

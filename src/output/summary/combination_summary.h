@@ -8,7 +8,8 @@
 
 namespace kelvo {
 
-// Caption and twelve columns of combination c (1..7); throws std::out_of_range otherwise.
+// Caption and sixteen columns of combination c (1..7); throws std::out_of_range otherwise.
+// Safety factors below the required ones of the combination are marked.
 SummaryGrid combinationSummary(const TParametres& model, int combination);
 
 } // namespace kelvo

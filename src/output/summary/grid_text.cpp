@@ -1,5 +1,7 @@
 #include "output/summary/grid_text.h"
 
+#include "output/format/summary_format.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -64,6 +66,8 @@ std::string renderGridText(const SummaryGrid& grid)
     text += std::string(totalWidth, '-') + '\n';
     for (auto row = headerEnd; row != grid.rows.end(); ++row)
         appendRow(*row);
+    if (!grid.belowRequired.empty())
+        text += std::string(belowRequiredSign) + " below required\n";
     return text;
 }
 

@@ -10,7 +10,8 @@ namespace kelvo {
 
 // The caption, the header rows (blank ones left out), a rule, then the data rows. Each cell is
 // stripped of its padding; the first column is aligned left and the others right, columns two
-// spaces apart. Lines end with '\n' and carry no trailing spaces.
+// spaces apart. Lines end with '\n' and carry no trailing spaces. When a safety factor is marked
+// below its required value, a last line says what the sign means.
 std::string renderGridText(const SummaryGrid& grid);
 
 // The caption, then the header rows (blank ones left out) and the data rows, each cell stripped

@@ -27,8 +27,11 @@ SummaryGrid jointSummaryGrid(const TParametres& model, std::string caption,
             joint == 0 ? std::string(style.baseText)
                        : formatValue(style.elevationFormat,
                                      model.joints.upstreamY.at(static_cast<std::size_t>(joint))));
-        for (const SummaryColumn& column : columns)
+        for (const SummaryColumn& column : columns) {
+            if (column.belowRequired && column.belowRequired(joint))
+                grid.belowRequired.emplace(grid.rowCount() - 1, static_cast<int>(row.size()));
             row.push_back(column.cell(joint));
+        }
     }
     return grid;
 }

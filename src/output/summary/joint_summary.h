@@ -13,10 +13,13 @@
 
 namespace kelvo {
 
-// One column after the joint column: its three header cells and the text of a joint's cell.
+// One column after the joint column: its three header cells, the text of a joint's cell and,
+// for a safety factor, whether a joint's value is below the required one.
 struct SummaryColumn {
-    std::array<std::string, SummaryGrid::headerRowCount> header;
+    using Header = std::array<std::string, SummaryGrid::headerRowCount>;
+    Header header;
     std::function<std::string(int joint)> cell;
+    std::function<bool(int joint)> belowRequired = {};
 };
 
 // How the joint column names the joints: the base joint's text and the format of the

@@ -1,9 +1,12 @@
 #include "output/summary/parametric_summary.h"
 
 #include "output/format/summary_format.h"
+#include "output/summary/load_factor_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kelvo {
 
@@ -21,6 +24,23 @@ constexpr std::array<const char*, monteCarloOutputCount> outputNames{
 constexpr int outputsWithFailureProbability = 7;
 
 const char* const noValue = "     -";
+
+// The required value of incremental output i (1..10) under the analysed combination: the
+// five safety factors (outputs 3 to 7) have one, the other outputs none. An unknown combination
+// code requires nothing.
+std::optional<double> requiredIncrementalValue(const TParametres& model, int output)
+{
+    constexpr std::array<int, 5> requiredEntry{0, 1, 2, 2, 3};
+    const int first = 3;
+    const int combination = std::max(model.incrementalCombination, 1);
+    if (output < first || output >= first + static_cast<int>(requiredEntry.size()) ||
+        combination > combinationCount)
+        return std::nullopt;
+    const auto& required =
+        model.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(combination))];
+    return required[static_cast<std::size_t>(
+        requiredEntry[static_cast<std::size_t>(output - first)])];
+}
 
 } // namespace
 
@@ -125,8 +145,19 @@ SummaryGrid incrementalSummary(const TParametres& model)
             // An output that was not kept has no value past its first element.
             const bool computed = model.incrementalOutputSelected[output] &&
                                   static_cast<std::size_t>(step) < values.size();
-            row.push_back(computed ? formatValue("%10.3f", values[static_cast<std::size_t>(step)])
-                                   : std::string());
+            if (!computed) {
+                row.push_back({});
+                continue;
+            }
+            const double value = values[static_cast<std::size_t>(step)];
+            const std::string shown = formatValue("%10.3f", value);
+            const std::optional<double> required = requiredIncrementalValue(model, i);
+            if (required && value < *required) {
+                grid.belowRequired.emplace(grid.rowCount() - 1, i);
+                row.push_back(markedBelowRequired(shown));
+            } else {
+                row.push_back(shown);
+            }
         }
     }
     return grid;

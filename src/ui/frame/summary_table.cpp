@@ -1,5 +1,7 @@
 #include "ui/frame/summary_table.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
@@ -13,6 +15,17 @@ namespace {
 QString cellText(const SummaryGrid& grid, int row, int column)
 {
     return QString::fromStdString(grid.cell(row, column)).trimmed();
+}
+
+// Red on pink and bold; the sign in the text keeps the mark on a grey print.
+void markBelowRequired(QTableWidgetItem& item)
+{
+    item.setForeground(QColor(0xB0, 0x00, 0x00));
+    item.setBackground(QColor(0xFF, 0xD8, 0xD8));
+    QFont font = item.font();
+    font.setBold(true);
+    item.setFont(font);
+    item.setToolTip("Below the required safety factor");
 }
 
 } // namespace
@@ -48,6 +61,8 @@ void fillSummaryTable(QTableWidget& table, const SummaryGrid& grid)
             auto* item = new QTableWidgetItem(cellText(grid, row, column));
             item->setTextAlignment(Qt::AlignVCenter |
                                    (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
+            if (grid.isBelowRequired(row, column))
+                markBelowRequired(*item);
             table.setItem(row - SummaryGrid::headerRowCount, column, item);
         }
     table.resizeColumnsToContents();

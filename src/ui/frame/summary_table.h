@@ -13,7 +13,7 @@ namespace kelvo::ui {
 void configureSummaryTable(QTableWidget& table);
 
 // Replaces the table's columns and cells by those of `grid`; the first column is aligned left,
-// the others right.
+// the others right; a safety factor below its required value is coloured.
 void fillSummaryTable(QTableWidget& table, const SummaryGrid& grid);
 
 } // namespace kelvo::ui

@@ -42,5 +42,20 @@ TEST(GridText, TabSeparatedKeepsEveryCellOfADataRowInItsColumn)
     EXPECT_EQ(renderGridTabSeparated(iceGrid()), expected);
 }
 
+TEST(GridText, SaysWhatTheSignOfAFailingFactorMeans)
+{
+    SummaryGrid grid;
+    grid.caption = "Summary of usual combination";
+    grid.rows = {{"   Joint", " Sliding SF"}, {"", "    peak"}, {"", ""}, {"    Base", "  * 1.8700"}};
+    grid.belowRequired = {{3, 1}};
+    const std::string expected = "Summary of usual combination\n"
+                                 "Joint  Sliding SF\n"
+                                 "             peak\n"
+                                 "-----------------\n"
+                                 "Base     * 1.8700\n"
+                                 "* below required\n";
+    EXPECT_EQ(renderGridText(grid), expected);
+}
+
 } // namespace
 } // namespace kelvo

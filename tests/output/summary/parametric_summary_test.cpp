@@ -156,6 +156,31 @@ TEST(IncrementalSummary, FewerStepsThanRowsShowEachStepOnce)
     EXPECT_EQ(grid.cell(18, 1), "   160.000");
 }
 
+TEST(IncrementalSummary, SafetyFactorsBelowTheRequiredOnesOfTheAnalysedCombinationAreMarked)
+{
+    TParametres m = reservoirRun();
+    // The peak sliding factor (output 3) falls by 0.1 a step from 3.05: 2.95 at step 2.
+    m.incrementalOutputSelected[2] = true;
+    auto& peak = m.incrementalResult.outputValues[2];
+    peak.assign(22, 0);
+    for (int s = 1; s <= 21; ++s)
+        peak[static_cast<std::size_t>(s)] = 3.15 - 0.1 * s;
+    struct Case {
+        int combination; // required peak factor: usual 3.0, flood 2.0
+        int firstMarkedRow;
+    };
+    for (const Case c : {Case{1, 4}, Case{2, 14}, Case{9, 0}}) {
+        m.incrementalCombination = c.combination;
+        const SummaryGrid grid = incrementalSummary(m);
+        for (int r = 3; r < grid.rowCount(); ++r) {
+            const bool marked = c.firstMarkedRow != 0 && r >= c.firstMarkedRow;
+            EXPECT_EQ(grid.isBelowRequired(r, 3), marked) << c.combination << " row " << r;
+            EXPECT_EQ(grid.cell(r, 3).find('*') != std::string::npos, marked);
+            EXPECT_FALSE(grid.isBelowRequired(r, 1)) << "a crack has no required value";
+        }
+    }
+}
+
 TEST(IncrementalSummary, RunStoppedBeforeItsFirstStepHasNoRows)
 {
     TParametres m = reservoirRun();

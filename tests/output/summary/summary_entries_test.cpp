@@ -104,6 +104,10 @@ TEST(SummaryEntries, EveryEntryOfAnAnalysisShowsASummary)
     });
     ASSERT_EQ(entries.size(), 15u);
     for (const auto& [section, text] : entries) {
+        // Ice, post-tensioning and applied forces of zero load no joint: the list says so,
+        // and that line has no summary.
+        if (text.ends_with(" loads no joint"))
+            continue;
         const auto summary = summaryForEntry(text);
         ASSERT_TRUE(summary.has_value()) << text;
         EXPECT_EQ(summary->kind == Kind::combination, section == AnalysisSection::loadCombinations)
