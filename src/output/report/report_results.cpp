@@ -7,6 +7,7 @@
 #include "output/summary/load_factor_rows.h"
 #include "output/summary/parametric_summary.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -24,9 +25,12 @@ std::string jointColumns(const TParametres& m, int joint)
                        : formatValue("%10.3f", atJoint(m.joints.upstreamY, joint)));
 }
 
-std::string safetyFactor(double value)
+// A factor below its required value carries the sign before its number.
+std::string safetyFactor(double value, double required)
 {
-    return value >= 100 ? std::string("     > 100") : formatValue("%10.5f", value);
+    const std::string shown =
+        value >= 100 ? std::string("     > 100") : formatValue("%10.5f", value);
+    return value < required ? markedBelowRequired(shown) : shown;
 }
 
 const PerJointArray& ofCombination(const TFullArrayDynamic& arrays, int combination)
@@ -119,6 +123,12 @@ ReportTable stabilityTable(const TParametres& m, int combination)
     for (double factor : {required[0], required[1], required[2], required[2], required[3]})
         row += formatValue("%9.3f ", factor);
     table.rows.push_back({row, true});
+    const bool anyBelow =
+        std::any_of(table.rows.begin(), table.rows.end() - 1, [](const ReportRow& jointRow) {
+            return jointRow.text.find(belowRequiredSign) != std::string::npos;
+        });
+    if (anyBelow)
+        table.rows.push_back({leftField("", 13) + belowRequiredSign + " below required", true});
     return table;
 }
 
@@ -282,14 +292,20 @@ std::vector<ReportRow> stabilityRows(const TParametres& m, int combination)
     const TJoint& joints = m.joints;
     const TSafetyFactor& factors = joints.safetyFactors;
     const TResultants& resultants = joints.resultants;
+    const auto& required =
+        m.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(combination))];
+    const std::array<std::pair<const TFullArrayDynamic*, double>, 5> checked{{
+        {&factors.slidingSafetyPeak, required[0]},
+        {&factors.slidingSafetyResidual, required[1]},
+        {&factors.overturningSafetyUpstream, required[2]},
+        {&factors.overturningSafetyDownstream, required[2]},
+        {&factors.upliftingSafety, required[3]},
+    }};
     std::vector<ReportRow> rows;
     for (int j : liftJointsThenBase(m)) {
         std::string row = jointColumns(m, j);
-        for (const TFullArrayDynamic* factor :
-             {&factors.slidingSafetyPeak, &factors.slidingSafetyResidual,
-              &factors.overturningSafetyUpstream, &factors.overturningSafetyDownstream,
-              &factors.upliftingSafety})
-            row += safetyFactor(atJoint(ofCombination(*factor, combination), j));
+        for (const auto& [factor, requiredValue] : checked)
+            row += safetyFactor(atJoint(ofCombination(*factor, combination), j), requiredValue);
         row +=
             formatValue("%10.2f", atJoint(ofCombination(resultants.normalForce, combination), j));
         row += formatValue("%10.2f", atJoint(ofCombination(resultants.shearForce, combination), j));

@@ -311,30 +311,37 @@ class DrawingBuilder {
                                {"Shear", force},
                                {"Moment", unitCaption(UnitKind::moment, imperial)},
                                {"Res. Pos.", "(% joint)"}});
+        // The required factors of the combination's family: under the safety factor columns,
+        // and the sign and bold type on every factor below them.
+        const auto& required =
+            m_.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(c_))];
+        const std::array<double, 5> factors{required[0], required[1], required[2], required[2],
+                                            required[3]};
         for (int j : liftJointsThenBase(m_)) {
             const int n = reportJointNumber(m_, j);
             const double y = rowY(n);
-            const std::array<std::string, 10> values{
-                std::to_string(n),
-                factorText(atJoint(result(sf.slidingSafetyPeak), j)),
-                factorText(atJoint(result(sf.slidingSafetyResidual), j)),
-                factorText(atJoint(result(sf.overturningSafetyUpstream), j)),
-                factorText(atJoint(result(sf.overturningSafetyDownstream), j)),
-                factorText(atJoint(result(sf.upliftingSafety), j)),
+            const std::array<double, 5> computed{atJoint(result(sf.slidingSafetyPeak), j),
+                                                 atJoint(result(sf.slidingSafetyResidual), j),
+                                                 atJoint(result(sf.overturningSafetyUpstream), j),
+                                                 atJoint(result(sf.overturningSafetyDownstream), j),
+                                                 atJoint(result(sf.upliftingSafety), j)};
+            picture_.text(tableText({columns[0], y}, std::to_string(n)));
+            for (std::size_t k = 0; k < computed.size(); ++k) {
+                const bool below = computed[k] < factors[k];
+                const std::string shown = factorText(computed[k]);
+                picture_.text(tableText({columns[k + 1], y},
+                                        below ? markedBelowRequired(shown) : shown, below));
+            }
+            const std::array<std::string, 4> resultants{
                 formatValue("%8.1f", atJoint(result(r.normalForce), j)),
                 formatValue("%8.1f", atJoint(result(r.shearForce), j)),
                 formatValue("%8.1f", atJoint(result(r.ligamentCentreMoment), j)),
                 formatValue("%8.3f", atJoint(result(r.resultantPosition), j))};
-            for (std::size_t k = 0; k < values.size(); ++k)
-                picture_.text(tableText({columns[k], y}, values[k]));
+            for (std::size_t k = 0; k < resultants.size(); ++k)
+                picture_.text(tableText({columns[k + 6], y}, resultants[k]));
             picture_.line(jointEnds(m_, frame_, j).downstream, {halfWidth - 3.0, y}, colors::grey);
         }
-        // The required factors of the combination's family under the safety factor columns.
-        const auto& required =
-            m_.requiredSafetyFactors[static_cast<std::size_t>(safetyFactorFamily(c_))];
         const double y = bandTop() + bandHeight() + 1.5 * textHeight;
-        const std::array<double, 5> factors{required[0], required[1], required[2], required[2],
-                                            required[3]};
         for (std::size_t k = 0; k < factors.size(); ++k) {
             const double x = columns[k + 1];
             picture_.line({x - 30, y - 0.7 * textHeight}, {x, y - 0.7 * textHeight});

@@ -32,9 +32,13 @@ constexpr int stressWidth = 15;
 
 using TableRow = SheetBuilder::TableRow;
 
-TableCell safetyFactor(double value)
+// A safety factor below its required value stands out in red.
+TableCell safetyFactor(double value, double required)
 {
-    return value >= 100 ? text("> 100") : number(value, numberFormat::factor);
+    TableCell cell = value >= 100 ? text("> 100") : number(value, numberFormat::factor);
+    if (value < required)
+        cell.style = CellStyle::belowRequired;
+    return cell;
 }
 
 class ResultsSheet {
@@ -185,14 +189,20 @@ class ResultsSheet {
         const TJoint& joints = model_.joints;
         const TSafetyFactor& factors = joints.safetyFactors;
         const TResultants& resultants = joints.resultants;
+        const auto& required =
+            model_.requiredSafetyFactors.at(static_cast<std::size_t>(safetyFactorFamily(c)));
+        const std::array<std::pair<const PerJointArray*, double>, 5> checked{{
+            {&factors.slidingSafetyPeak[i], required[0]},
+            {&factors.slidingSafetyResidual[i], required[1]},
+            {&factors.overturningSafetyUpstream[i], required[2]},
+            {&factors.overturningSafetyDownstream[i], required[2]},
+            {&factors.upliftingSafety[i], required[3]},
+        }};
         std::vector<TableRow> rows;
         for (const int j : listedJoints(model_)) {
             TableRow row = jointCells(j);
-            for (const PerJointArray* values :
-                 {&factors.slidingSafetyPeak[i], &factors.slidingSafetyResidual[i],
-                  &factors.overturningSafetyUpstream[i], &factors.overturningSafetyDownstream[i],
-                  &factors.upliftingSafety[i]})
-                row.push_back(safetyFactor(at(*values, j)));
+            for (const auto& [values, requiredValue] : checked)
+                row.push_back(safetyFactor(at(*values, j), requiredValue));
             row.push_back(number(at(resultants.normalForce[i], j), numberFormat::force));
             row.push_back(number(at(resultants.shearForce[i], j), numberFormat::force));
             row.push_back(number(at(resultants.ligamentCentreMoment[i], j), numberFormat::moment));

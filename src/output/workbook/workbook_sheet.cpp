@@ -112,7 +112,7 @@ void SheetBuilder::writeTable(int row, int column, const std::vector<TableRow>& 
             const int at = row + static_cast<int>(r);
             const int col = column + static_cast<int>(c);
             if (rows[r][c])
-                put(at, col, rows[r][c]->value, CellStyle::value, rows[r][c]->numberFormat);
+                put(at, col, rows[r][c]->value, rows[r][c]->style, rows[r][c]->numberFormat);
             else
                 cells_.erase({at, col});
         }

@@ -20,12 +20,13 @@ namespace kelvo {
 using CellValue = std::variant<double, std::string>;
 
 enum class CellStyle {
-    value,       // a number or text of the model
-    label,       // a caption beside a value
-    sheetTitle,  // the sheet's title, top left
-    tableTitle,  // the first title row of a table or block
-    columnTitle, // the column titles of a table
-    unit,        // the unit row of a table, or a unit beside a value
+    value,         // a number or text of the model
+    label,         // a caption beside a value
+    sheetTitle,    // the sheet's title, top left
+    tableTitle,    // the first title row of a table or block
+    columnTitle,   // the column titles of a table
+    unit,          // the unit row of a table, or a unit beside a value
+    belowRequired, // a safety factor below its required value
 };
 
 struct WorkbookCell {
@@ -86,10 +87,12 @@ struct CellPosition {
 };
 CellPosition cellPosition(std::string_view address);
 
-// A cell of a table: a value and its number format. An empty optional is an empty cell.
+// A cell of a table: a value, its number format and its style. An empty optional is an empty
+// cell.
 struct TableCell {
     CellValue value;
     std::string numberFormat;
+    CellStyle style = CellStyle::value;
 };
 TableCell number(double value, const char* format);
 TableCell text(std::string value);

@@ -81,6 +81,11 @@ class Formats {
             format_set_italic(format);
             format_set_align(format, LXW_ALIGN_CENTER);
             break;
+        case CellStyle::belowRequired:
+            format_set_bold(format);
+            format_set_font_color(format, 0xB00000);
+            format_set_bg_color(format, 0xFFD8D8);
+            break;
         case CellStyle::label:
         case CellStyle::value:
             break;

@@ -33,15 +33,39 @@ TEST(ResultsReport, SafetyFactorsOfHundredOrMoreAreCappedButTheRequiredOnesAreNo
     f.slidingSafetyResidual[0] = {99.5, 1.5};
     model.joints.resultants.normalForce[0] = {-1000, -200.125};
     model.joints.resultants.resultantPosition[0] = {50, 62.5};
+    for (auto* passing :
+         {&f.overturningSafetyUpstream, &f.overturningSafetyDownstream, &f.upliftingSafety})
+        (*passing)[0] = {2, 2};
     model.requiredSafetyFactors[0] = {100, 1.5, 1.2, 1.3, 0, 0.5};
     const ReportDocument report = resultsReport(model);
     EXPECT_THAT(
         rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stability):")),
-        ElementsAre("  1    30.000     > 100   1.50000   0.00000   0.00000   0.00000   -200.12"
+        ElementsAre("  1    30.000     > 100   1.50000   2.00000   2.00000   2.00000   -200.12"
                     "      0.00       0.0  62.50000      0.00     0.000",
-                    "  2Base joint     > 100  99.50000   0.00000   0.00000   0.00000  -1000.00"
+                    "  2Base joint     > 100  99.50000   2.00000   2.00000   2.00000  -1000.00"
                     "      0.00       0.0  50.00000      0.00     0.000",
                     "Required:      100.000     1.500     1.200     1.200     1.300 "));
+}
+
+TEST(ResultsReport, FactorsBelowTheirRequiredValueCarryTheSignExplainedUnderTheTable)
+{
+    TParametres model = analysedModel();
+    auto& f = model.joints.safetyFactors;
+    f.slidingSafetyPeak[0] = {3, 1.87};
+    f.slidingSafetyResidual[0] = {1.5, 1.5};
+    f.overturningSafetyUpstream[0] = {1.2, 1.2};
+    f.overturningSafetyDownstream[0] = {1.19, 1.2};
+    f.upliftingSafety[0] = {1.1, 1000};
+    const ReportDocument report = resultsReport(model);
+    // Usual requirements: peak 3.0, residual 1.5, overturning 1.2, uplifting 1.2.
+    EXPECT_THAT(
+        rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stability):")),
+        ElementsAre("  1    30.000 * 1.87000   1.50000   1.20000   1.20000     > 100      0.00"
+                    "      0.00       0.0   0.00000      0.00     0.000",
+                    "  2Base joint   3.00000   1.50000   1.20000 * 1.19000 * 1.10000      0.00"
+                    "      0.00       0.0   0.00000      0.00     0.000",
+                    "Required:        3.000     1.500     1.200     1.200     1.200 ",
+                    "             * below required"));
 }
 
 TEST(ResultsReport, StressRowsLeaveTheShearBlankOverACrackedLigament)

@@ -95,14 +95,15 @@ TEST(StabilityDrawing, CracksShowInTheSideTablesAndAsRedLines)
     EXPECT_DOUBLE_EQ(cracks[1].points.back().x, baseToe.x - 0.2 * (baseToe.x - baseHeel.x));
 }
 
-TEST(StabilityDrawing, LargeSafetyFactorsAreCapped)
+TEST(StabilityDrawing, LargeSafetyFactorsAreCappedAndFailingOnesMarked)
 {
     TParametres model = drawnModel();
     model.joints.safetyFactors.slidingSafetyPeak[0] = {1.5, 250};
     const VectorPicture picture = stabilityDrawing(model, 1, StabilityDrawingKind::stability);
-    // The SSF (peak) column: titles, then joint 1 and the base joint.
+    // The SSF (peak) column: titles, then joint 1 and the base joint, whose 1.5 falls below
+    // the required 3.0 printed under the column.
     EXPECT_EQ(textsAt(picture, 576),
-              (std::vector<std::string>{"SSF", "(peak)", "> 100", "  1.500", "  3.000"}));
+              (std::vector<std::string>{"SSF", "(peak)", "> 100", "* 1.500", "  3.000"}));
 }
 
 TEST(StabilityDrawing, TheFloodCombinationDrawsTheFloodLevels)

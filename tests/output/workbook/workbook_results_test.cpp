@@ -157,6 +157,22 @@ TEST(ResultsWorkbook, SafetyFactorsFromOneHundredAreText)
     EXPECT_EQ(sheet.number("C39"), 150);
 }
 
+TEST(ResultsWorkbook, FactorsBelowTheirRequiredValueStandOutInTheirOwnStyle)
+{
+    // Peak sliding factors 2 (joint 1), 3 (joint 2) and 1 (base) against a required 3.0.
+    const WorkbookSheet sheet = resultsWorkbook(analysedModel(2, {1}));
+    const std::pair<const char*, CellStyle> cases[] = {
+        {"C36", CellStyle::belowRequired},
+        {"C37", CellStyle::value},
+        {"C38", CellStyle::belowRequired},
+        {"C39", CellStyle::value}, // the required factor itself
+    };
+    for (const auto& [address, style] : cases) {
+        ASSERT_NE(sheet.find(address), nullptr) << address;
+        EXPECT_EQ(sheet.find(address)->style, style) << address;
+    }
+}
+
 TEST(ResultsWorkbook, CracksUpliftAndShearColumnsEmptyWhereTheyDoNotApply)
 {
     TParametres model = analysedModel(1, {1});
