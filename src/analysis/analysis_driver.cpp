@@ -11,6 +11,9 @@
 #include "seismic/pseudo_dynamic.h"
 #include "seismic/pseudo_static.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace kelvo {
 
 std::string analysisSectionCaption(AnalysisSection section)
@@ -36,11 +39,26 @@ template <typename Step> void forEveryJoint(TParametres& model, Step step)
 
 void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
 {
-    const auto addLoad = [&](const char* entry) { entryAdded(AnalysisSection::loads, entry); };
+    const auto addLoad = [&](const std::string& entry) {
+        entryAdded(AnalysisSection::loads, entry);
+    };
     const auto addLoadIf = [&](int bit, const char* entry) {
         if (model.hasFlag(bit))
             addLoad(entry);
     };
+    // A load asked for whose forces are zero on every joint (a cable anchored off the dam,
+    // forces above the crest, ice above it) is not listed as a load: the list says that it
+    // loads no joint.
+    const auto addLoadIfCarried = [&](int bit, const std::string& entry,
+                                      std::initializer_list<const PerJointArray*> forces) {
+        if (!model.hasFlag(bit))
+            return;
+        const bool carried = std::any_of(forces.begin(), forces.end(), [](const PerJointArray* f) {
+            return std::any_of(f->begin(), f->end(), [](double force) { return force != 0; });
+        });
+        addLoad(carried ? entry : entry + " loads no joint");
+    };
+    const Tjointload& loads = model.jointLoads;
 
     forEveryJoint(model, [&](int j) { sectionAboveJoint(model, j); });
     addLoad("Geometry");
@@ -51,9 +69,9 @@ void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
     forEveryJoint(model, [&](int j) { computeReservoirLoads(model, j, false); });
     addLoadIf(sfNormalLevel, "Reservoir operating level");
     addLoadIf(sfFloodLevel, "Reservoir flood level");
-    addLoadIf(sfIce, "Ice");
-    addLoadIf(sfSilt, "Silts");
-    addLoadIf(sfFloatingDebris, "Floating debris");
+    addLoadIfCarried(sfIce, "Ice", {&loads.iceForce()});
+    addLoadIfCarried(sfSilt, "Silts", {&loads.siltH(), &loads.siltV()});
+    addLoadIfCarried(sfFloatingDebris, "Floating debris", {&loads.floatingDebrisLoad()});
 
     if (model.drainsPresent)
         forEveryJoint(model, [&](int j) { computeDrainEffectiveness(model, j); });
@@ -70,10 +88,13 @@ void computeLoads(TParametres& model, const AnalysisEntryCallback& entryAdded)
     }
 
     forEveryJoint(model, [&](int j) { computePostTension(model, j); });
-    addLoadIf(sfPostTension, "Post-tension");
+    addLoadIfCarried(sfPostTension, "Post-tension",
+                     {&loads.crestPostTension(), &loads.downstreamPostTensionH(),
+                      &loads.downstreamPostTensionV()});
 
     forEveryJoint(model, [&](int j) { computeAppliedForces(model, j); });
-    addLoadIf(sfAppliedForces, "Applied forces");
+    addLoadIfCarried(sfAppliedForces, "Applied forces",
+                     {&loads.appliedForceH(), &loads.appliedForceV()});
 
     forEveryJoint(model, [&](int j) {
         computeDamInertia(model, j);

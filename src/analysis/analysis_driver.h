@@ -16,9 +16,12 @@ std::string analysisSectionCaption(AnalysisSection section);
 using AnalysisEntryCallback = std::function<void(AnalysisSection, const std::string&)>;
 
 // Runs the deterministic analysis on `model`: the loads of every joint, then every enabled load
-// combination, and marks the model as analysed (state bit 18). An error of a called computation
-// (a degenerate section, a seismic input out of range) propagates and leaves bit 18 clear, and so
-// does ENonFiniteResultError for a combination whose results are not all finite numbers.
+// combination, and marks the model as analysed (state bit 18). Ice, silt, floating debris,
+// post-tensioning or applied forces asked for but zero on every joint are listed as, for
+// instance, "Post-tension loads no joint" instead of their load entry. An error of a called
+// computation (a degenerate section, a seismic input out of range) propagates and leaves bit 18
+// clear, and so does ENonFiniteResultError for a combination whose results are not all finite
+// numbers.
 void runDeterministicAnalysis(TParametres& model, const AnalysisEntryCallback& entryAdded);
 
 } // namespace kelvo

@@ -36,7 +36,7 @@ TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
         {AnalysisSection::loads, "Geometry"},
         {AnalysisSection::loads, "Reservoir operating level"},
         {AnalysisSection::loads, "Reservoir flood level"},
-        {AnalysisSection::loads, "Ice"},
+        {AnalysisSection::loads, "Ice loads no joint"},
         {AnalysisSection::loads, "Uplift - operating level"},
         {AnalysisSection::loads, "Uplift - flood level"},
         {AnalysisSection::loads, "Pseudo-static - stress analysis"},
@@ -48,6 +48,44 @@ TEST(AnalysisDriver, ListsTheStepsWhoseConditionsHoldInOrder)
     EXPECT_TRUE(model.hasFlag(sfAnalysed));
     // Dam inertia of the base joint: 0.2 x the whole weight 5 x 10 x 2400 x 9.81 / 1000.
     EXPECT_NEAR(std::abs(model.jointLoads.damInertiaH()[0]), 0.2 * 50 * 2400 * 9.81 / 1000, 1e-9);
+}
+
+TEST(AnalysisDriver, ALoadThatLoadsNoJointIsNotListedAsALoad)
+{
+    struct Case {
+        const char* what;
+        void (*prepare)(TParametres&);
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"downstream cable anchored below the base",
+         [](TParametres& m) {
+             m.postTensionForce2 = 800;
+             m.postTensionAngle = 45;
+             m.postTensionElevation = -1;
+             m.setFlag(sfPostTension);
+         },
+         "Post-tension loads no joint"},
+        {"downstream cable on the face",
+         [](TParametres& m) {
+             m.postTensionForce2 = 800;
+             m.postTensionAngle = 45;
+             m.postTensionX = 5;
+             m.postTensionElevation = 7;
+             m.setFlag(sfPostTension);
+         },
+         "Post-tension"},
+        {"no applied force", [](TParametres& m) { m.setFlag(sfAppliedForces); },
+         "Applied forces loads no joint"},
+    };
+    for (const Case& c : cases) {
+        TParametres model = test::reservoirModel();
+        c.prepare(model);
+        const Entries entries = runAndCollect(model);
+        const auto listed = std::find(entries.begin(), entries.end(),
+                                      std::pair{AnalysisSection::loads, std::string(c.listed)});
+        EXPECT_NE(listed, entries.end()) << c.what;
+    }
 }
 
 TEST(AnalysisDriver, ComputesLoadsAndCombinationsOfEveryJoint)
