@@ -15,7 +15,9 @@
 
 namespace kelvo {
 
-enum class ParametricRunKind { monteCarlo, incremental };
+// The long loops a run may start: the Monte-Carlo and incremental analyses, and the fragility
+// curve the desktop program runs after a deterministic analysis.
+enum class ParametricRunKind { monteCarlo, incremental, fragility };
 
 // What the caller hears of the run. Every member may be empty. The calls come from the thread
 // that runs the analysis, except `progress` during a Monte-Carlo run with several threads.

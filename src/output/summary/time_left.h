@@ -12,6 +12,7 @@ constexpr const char* initialTimeLeftText = "Time left= ??? sec";
 constexpr const char* interruptedText = "Analyses interupted";
 constexpr const char* stopStatisticsCaption = "Stop Statistical Analyses";
 constexpr const char* stopIncrementalCaption = "Stop Incremental Analysis";
+constexpr const char* stopFragilityCaption = "Stop Fragility Curve";
 
 // "Time left = %d sec" from the time elapsed since the run started and its progress in
 // percent: elapsed × (100 − p) / p, in whole seconds (nearest, a half to even). No text while

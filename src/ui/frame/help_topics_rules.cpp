@@ -24,6 +24,7 @@ constexpr std::array contextPages{
     THelpTopic{helpContextProbabilisticOutput, "help/probabilistic-output.md"},
     THelpTopic{helpContextIncremental, "help/incremental.md"},
     THelpTopic{helpContextIncrementalOutput, "help/incremental-output.md"},
+    THelpTopic{helpContextFragility, "help/fragility.md"},
     THelpTopic{helpContextCracks, "help/pre-cracked-joints.md"},
     THelpTopic{helpContextReservoir, "help/reservoir-dialog.md"},
     THelpTopic{helpContextUplift, "help/uplift-dialog.md"},

@@ -29,6 +29,7 @@ constexpr int helpContextProbabilistic = 730;
 constexpr int helpContextProbabilisticOutput = 735;
 constexpr int helpContextIncremental = 740;
 constexpr int helpContextIncrementalOutput = 745;
+constexpr int helpContextFragility = 750;
 constexpr int helpContextCracks = 820;
 constexpr int helpContextCrackingOptions = 470;
 constexpr int helpContextAppliedForces = 490;

@@ -120,6 +120,8 @@ void TMDIChild::createMenus()
                           "Probabilistic analysis of one joint", "MC", parametricColour);
     IncrementalItem = tool(parametricMenu, "Incremental load analysis",
                            "One load increased step by step on one joint", "In", parametricColour);
+    FragilityItem = command(parametricMenu, "Fragility curve",
+                            "Probability of failure against a load quantity, and per year");
     DisplacementItem = command(parametricMenu, "Displacement analysis", "Displacement analysis");
 
     AnalysisMenu = new QMenu("&Analysis", this);
@@ -167,6 +169,7 @@ void TMDIChild::createMenus()
         {LoadCombinationsItem, &TMDIChild::LoadCombinationsItemClick},
         {MonteCarloItem, &TMDIChild::MonteCarloItemClick},
         {IncrementalItem, &TMDIChild::IncrementalItemClick},
+        {FragilityItem, &TMDIChild::FragilityItemClick},
         {DisplacementItem, &TMDIChild::DisplacementItemClick},
         {StartAnalysesItem, &TMDIChild::StartAnalysesItemClick},
         {ReportParametersItem, &TMDIChild::ReportParametersItemClick},
@@ -301,7 +304,7 @@ void TMDIChild::UpdateMenuItems()
         item->setEnabled(enabled.geometryInputs);
     LiftJointsItem->setEnabled(enabled.liftJoints);
     DrainageItem->setEnabled(enabled.drainage);
-    for (QAction* item : {StartAnalysesItem, MonteCarloItem, IncrementalItem})
+    for (QAction* item : {StartAnalysesItem, MonteCarloItem, IncrementalItem, FragilityItem})
         item->setEnabled(enabled.startAnalyses);
     ResultsMenu->setEnabled(enabled.results);
     for (QAction* item :

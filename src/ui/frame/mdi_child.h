@@ -99,6 +99,7 @@ class TMDIChild : public QWidget {
     QAction* LoadCombinationsItem;
     QAction* MonteCarloItem;
     QAction* IncrementalItem;
+    QAction* FragilityItem;
     QAction* DisplacementItem;
     QAction* StartAnalysesItem;
     QAction* ReportParametersItem;
@@ -138,6 +139,7 @@ class TMDIChild : public QWidget {
     void LoadCombinationsItemClick();
     void MonteCarloItemClick();
     void IncrementalItemClick();
+    void FragilityItemClick();
     void DisplacementItemClick();
     void StartAnalysesItemClick();
     void ReportParametersItemClick();

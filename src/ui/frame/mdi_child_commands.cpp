@@ -7,6 +7,7 @@
 #include "ui/dialogs/cracks/cracks_dlg.h"
 #include "ui/dialogs/dimension/dimension_dlg.h"
 #include "ui/dialogs/forces/forces_dlg.h"
+#include "ui/dialogs/fragility/fragility_dlg.h"
 #include "ui/dialogs/incremental/incremental_dlg.h"
 #include "ui/dialogs/informations/informations_dlg.h"
 #include "ui/dialogs/joint/joint_dlg.h"
@@ -23,6 +24,7 @@
 #include "ui/frame/main_form.h"
 #include "ui/frame/progress_dlg.h"
 #include "ui/frame/report_preview.h"
+#include "ui/plots/graph_fragility.h"
 #include "ui/plots/graph_increment_load.h"
 #include "ui/plots/graph_statistics.h"
 #include "ui/plots/graphics_dlg.h"
@@ -195,6 +197,32 @@ void TMDIChild::IncrementalItemClick()
             return dialog.exec() == QDialog::Accepted;
         },
         {.redraw = false});
+}
+
+// The curve runs in the analysis window on a copy of the model analysed afresh, and opens in a
+// plot window of its own; the document keeps its results.
+void TMDIChild::FragilityItemClick()
+{
+    TFragilityDlg dialog(model_, mainForm_.dialogs(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::optional<HazardCurve> hazard;
+    try {
+        hazard = fragilityHazard(dialog.input());
+    } catch (const EHazardCurveError& e) {
+        mainForm_.dialogs().warn(this, QString::fromStdString(e.what()));
+        return;
+    }
+    TProgressDlg progress(fragilityRunModel(model_), this);
+    progress.setFragility(fragilitySettings(dialog.input()));
+    progress.exec();
+    std::optional<FragilityResult> result = progress.fragilityResult();
+    if (!result || result->pointsDone == 0)
+        return;
+    auto* window = new TGraphFragility(std::move(*result), std::move(hazard), model_.imperialUnits,
+                                       mainForm_.dialogs(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void TMDIChild::DisplacementItemClick()

@@ -4,6 +4,7 @@
 #include "output/summary/grid_text.h"
 #include "output/summary/time_left.h"
 #include "parametric/continue_analysis.h"
+#include "reliability/fragility_stage.h"
 #include "ui/frame/background_priority.h"
 #include "ui/frame/summary_table.h"
 
@@ -134,6 +135,18 @@ TProgressDlg::~TProgressDlg()
         stopWorker();
 }
 
+void TProgressDlg::setFragility(FragilitySettings settings)
+{
+    fragility_ = std::move(settings);
+}
+
+std::optional<FragilityResult> TProgressDlg::fragilityResult() const
+{
+    if (worker_ && worker_->isRunning())
+        stopWorker();
+    return fragilityResult_;
+}
+
 void TProgressDlg::setMessageBoxes(MessageBoxes boxes)
 {
     messageBoxes_ = std::move(boxes);
@@ -216,6 +229,8 @@ void TProgressDlg::runOnWorker()
 
     try {
         runAnalysis(model_, events, monteCarlo);
+        if (fragility_ && continueAnalysis)
+            fragilityResult_ = runFragilityStage(model_, *fragility_, events, continueAnalysis);
     } catch (const std::bad_alloc&) {
         post([this] { analysisFailed("Not enough memory for the analysis."); });
     } catch (const std::exception& e) {
@@ -270,8 +285,9 @@ void TProgressDlg::parametricStarted(ParametricRunKind kind)
 {
     Gauge->setValue(0);
     LabelTime->setText(initialTimeLeftText);
-    ButtonStatistics->setText(kind == ParametricRunKind::monteCarlo ? stopStatisticsCaption
-                                                                    : stopIncrementalCaption);
+    ButtonStatistics->setText(kind == ParametricRunKind::monteCarlo    ? stopStatisticsCaption
+                              : kind == ParametricRunKind::incremental ? stopIncrementalCaption
+                                                                       : stopFragilityCaption);
     Gauge->show();
     LabelTime->show();
     ButtonStatistics->show();

@@ -10,6 +10,7 @@
 #include "model/parametres.h"
 #include "output/summary/summary_entries.h"
 #include "parametric/analysis_run.h"
+#include "reliability/fragility_curve.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -47,6 +48,13 @@ class TProgressDlg : public QDialog {
     ~TProgressDlg() override;
 
     void setMessageBoxes(MessageBoxes boxes);
+
+    // Asks the run for a fragility curve after the deterministic analysis (before the window
+    // is shown), with the progress and stop of the parametric runs.
+    void setFragility(FragilitySettings settings);
+    // The curve once the window has closed (the points done after a stop); nothing when none
+    // was asked for or the run failed. Called earlier, it stops the run and waits.
+    std::optional<FragilityResult> fragilityResult() const;
 
     // The model copy with everything the run computed. Once the window has closed; called
     // earlier, it stops a parametric run and waits for the worker.
@@ -94,6 +102,8 @@ class TProgressDlg : public QDialog {
     std::shared_ptr<const TParametres> shownModel_;
     std::optional<SummaryRef> shownSummary_;
     MessageBoxes messageBoxes_;
+    std::optional<FragilitySettings> fragility_;
+    std::optional<FragilityResult> fragilityResult_; // the worker's alone while it runs
     QThread* worker_ = nullptr;
     bool analysing_ = false;           // from the start of the worker to its end's handling
     std::optional<int> pendingResult_; // a close asked for while the worker runs
