@@ -19,7 +19,9 @@ QLogValueAxis* addLogAxis(QChart& chart, Qt::Alignment alignment, const QString&
     axis->setTitleText(title);
     axis->setLabelFormat("%.0e");
     axis->setMinorTickCount(8);
-    axis->setRange(range.minimum, range.maximum);
+    // Widened by a hair, so that a power of ten computed a rounding below or above the end
+    // still gets its tick and label.
+    axis->setRange(range.minimum * (1 - 1e-9), range.maximum * (1 + 1e-9));
     chart.addAxis(axis, alignment);
     return axis;
 }

@@ -1,6 +1,7 @@
 #include "ui/plots/graph_fragility.h"
 
 #include "output/format/summary_format.h"
+#include "output/qt/chart_parts.h"
 #include "output/qt/fragility_chart.h"
 #include "output/summary/fragility_summary.h"
 #include "output/summary/parametric_summary.h"
@@ -47,8 +48,7 @@ QLineSeries* crosshairLine(QChart& chart)
     line->attachAxis(chart.axes(Qt::Horizontal).front());
     line->attachAxis(chart.axes(Qt::Vertical).front());
     line->setVisible(false);
-    for (QLegendMarker* marker : chart.legend()->markers(line))
-        marker->setVisible(false);
+    hideFromLegend(chart, *line);
     return line;
 }
 
@@ -98,8 +98,11 @@ void TGraphFragility::RChartMouseMoveInChart(QPointF value)
     if (tracking)
         if (const auto tracked = trackFragility(plot_, value.x(), value.y()))
             shown = {tracked->point.x, tracked->point.y};
-    vertical_->setVisible(tracking);
-    horizontal_->setVisible(tracking);
+    // Showing a series shows its legend marker again.
+    for (QLineSeries* line : {vertical_, horizontal_}) {
+        line->setVisible(tracking);
+        hideFromLegend(*ChartView->chart(), *line);
+    }
     if (tracking) {
         const auto* x = qobject_cast<QValueAxis*>(ChartView->chart()->axes(Qt::Horizontal).front());
         const auto* y =
