@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -55,11 +54,12 @@ class ExcelExportTest : public QObject {
         QString opened;
         bool fileThere = false;
         // A modal box would hold the export until closed: note it, then close it.
-        QPointer<QWidget> modal;
+        bool heldByAModalBox = false;
         QTimer::singleShot(0, [&] {
-            modal = QApplication::activeModalWidget();
-            if (modal)
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                heldByAModalBox = true;
                 modal->close();
+            }
         });
         exportToSpreadsheet(nullptr, model, WorkbookKind::results, dialogs,
                             [&](const QString& fileName) {
@@ -68,7 +68,7 @@ class ExcelExportTest : public QObject {
                                 return true;
                             });
         QCoreApplication::processEvents();
-        QVERIFY(modal.isNull());
+        QVERIFY(!heldByAModalBox);
 
         TExcelDlg* note = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
