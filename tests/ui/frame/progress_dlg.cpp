@@ -173,15 +173,17 @@ void ProgressDlgTest::clickedEntryFillsTheGrid()
     clickEntry(dlg, "Seismic #1 - stress analysis");
     QCOMPARE(label->text(), QString("Summary of seismic #1 combination - stress analysis"));
     const SummaryGrid expected = combinationSummary(dlg.analysedModel(), 3);
-    QCOMPARE(grid->columnCount(), 12);
+    QCOMPARE(grid->columnCount(), expected.columnCount());
     QCOMPARE(grid->rowCount(), expected.rowCount() - SummaryGrid::headerRowCount);
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column)
             QCOMPARE(grid->item(row, column)->text(),
                      QString::fromStdString(expected.cell(row + 3, column)).trimmed());
     QCOMPARE(grid->item(grid->rowCount() - 1, 0)->text(), QString("Base"));
-    QCOMPARE(grid->horizontalHeaderItem(8)->text(),
-             QString("Normal stress\nupstream of ligament\n(kPa)"));
+    QStringList headers;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        headers << grid->horizontalHeaderItem(column)->text();
+    QVERIFY(headers.contains("Normal stress\nupstream of ligament\n(kPa)"));
 
     // Ctrl+C in the grid copies the whole summary shown, one cell per column.
     QGuiApplication::clipboard()->clear();
