@@ -42,7 +42,7 @@ AnalysisRunResult runAnalysis(TParametres& model, const AnalysisRunEvents& event
         setCaption("Incremental Load Analysis in Progress");
         notify(events.parametricStarted, ParametricRunKind::incremental);
         outcome.incrementalSteps = runIncrementalStage(model, entryAdded, events.progress, running);
-        setCaption("Incremental Laod Analysis Done");
+        setCaption("Incremental Load Analysis Done");
     }
     return outcome;
 }

@@ -82,7 +82,7 @@ TEST_F(AnalysisRun, StagesInOrderWithTheirCaptions)
                               "caption Incremental Load Analysis in Progress",
                               "start incremental",
                               "Parametric Analyses Incremental Load Analysis",
-                              "caption Incremental Laod Analysis Done",
+                              "caption Incremental Load Analysis Done",
                           }));
     EXPECT_TRUE(m.hasFlag(sfAnalysed));
     ASSERT_TRUE(outcome.monteCarlo.has_value());

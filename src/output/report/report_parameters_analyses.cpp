@@ -90,7 +90,7 @@ void addPseudoDynamic(const TParametres& m, std::vector<ReportBand>& bands)
         {"Dam:",
          {{"Dam divisions for analysis =", std::to_string(m.damDivisionCount)},
           {"Dam damping on rigid foundation without reservoir =",
-           withUnit("%8.4f", m.damDamping, "of crititcal")},
+           withUnit("%8.4f", m.damDamping, "of critical")},
           {"Concrete Young's modulus (dynamic) =",
            withUnit(modulusFormat, m.concreteModulus, modulus)}}},
         {"Reservoir:",
@@ -175,7 +175,7 @@ void addCrackingOptionsSection(const TParametres& m, std::vector<ReportBand>& ba
                         {"Downstream closed crack:", m.closedCrackRestoresUplift
                                                          ? "Restore uncracked uplift condition"
                                                          : "Apply opened crack uplift condition"},
-                        {"Drain effectivness:", textFor(drainOptions, m.crackedDrainOption)}}},
+                        {"Drain effectiveness:", textFor(drainOptions, m.crackedDrainOption)}}},
                       {"Numerical options:",
                        {{"Convergence method:", textFor(solvers, m.crackSolver)},
                         {"Accuracy:", textFor(accuracies, m.crackAccuracy)}}}},

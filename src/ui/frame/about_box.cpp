@@ -57,9 +57,9 @@ TAboutBox::TAboutBox(Mode mode, QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox;
     if (mode == Mode::disclaimer) {
-        buttons->addButton("I have read and I accept the above disclamer",
+        buttons->addButton("I have read and I accept the above disclaimer",
                            QDialogButtonBox::AcceptRole);
-        buttons->addButton("I disagree with the disclamer", QDialogButtonBox::RejectRole);
+        buttons->addButton("I disagree with the disclaimer", QDialogButtonBox::RejectRole);
     } else {
         buttons->addButton(QDialogButtonBox::Ok);
     }

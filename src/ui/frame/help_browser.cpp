@@ -53,7 +53,7 @@ void showHelpContext(QWidget* parent, int helpContext)
 
 void showUserManual(QWidget* parent, int manualPage)
 {
-    helpWindowOf(parent, "KELVO 2000 User's Manual")
+    helpWindowOf(parent, "KELVO 2000 User manual")
         ->showPage(QString::fromStdString(manualPageFile(manualPage)));
 }
 

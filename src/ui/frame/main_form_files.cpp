@@ -30,14 +30,10 @@ namespace {
 
 const QString saveDialogTitle = QStringLiteral("Save dam model as:");
 
-QStringList openFilters()
+// The same filters open and save, so that a model file is named one way.
+QStringList modelFilters()
 {
-    return {"Kelvo 2000 files (*.dam)", "All files (*.*)", "Kelvo 2000 JSON models (*.json)"};
-}
-
-QStringList saveFilters()
-{
-    return {"kelvo 2000 files (*.dam)", "all files (*)", "Kelvo 2000 JSON models (*.json)"};
+    return {"Kelvo 2000 files (*.dam)", "All files (*)", "Kelvo 2000 JSON models (*.json)"};
 }
 
 std::filesystem::path pathOf(const QString& fileName)
@@ -80,7 +76,7 @@ TMDIChild* TMainForm::FileNewItemClick()
 void TMainForm::FileOpenItemClick()
 {
     const std::optional<TChosenFile> chosen = dialogs_.chooseFileToOpen(
-        this, settings_.lastDirectory, openFilters(), settings_.filterIndex);
+        this, settings_.lastDirectory, modelFilters(), settings_.filterIndex);
     if (!chosen)
         return;
     if (openModelFile(chosen->fileName, TOpenOrigin::openDialog)) {
@@ -156,7 +152,7 @@ bool TMainForm::writeDocument(TMDIChild* document, const QString& fileName)
 std::optional<TChosenFile> TMainForm::chooseSaveName(const QString& proposedName)
 {
     std::optional<TChosenFile> chosen =
-        dialogs_.chooseFileToSave(this, saveDialogTitle, proposedName, saveFilters());
+        dialogs_.chooseFileToSave(this, saveDialogTitle, proposedName, modelFilters());
     if (!chosen)
         return std::nullopt;
     chosen->fileName =

@@ -9,7 +9,7 @@ namespace kelvo::ui {
 struct TDocumentCommands {
     bool generalInformation = false; // "&General information"
     bool sectionGeometry = false;    // "&Section geometry"
-    // "&Masses", "&Lift joints materials", "&Pre-Cracked lft joints", the reservoir,
+    // "&Masses", "&Lift joints materials", "&Pre-Cracked lift joints", the reservoir,
     // post-tensioning, applied forces, pseudo-static, pseudo-dynamic, cracking options and load
     // combinations commands
     bool geometryInputs = false;

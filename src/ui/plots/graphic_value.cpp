@@ -19,7 +19,7 @@ namespace kelvo::ui {
 
 namespace {
 
-const QStringList textFilters{"Test files (*.txt)"};
+const QStringList textFilters{"Text files (*.txt)"};
 
 } // namespace
 

@@ -15,16 +15,14 @@ QPushButton* namedButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-TDialogButtons dialogButtons(QDialog* dialog, int helpContext, int manualPage,
-                             const QString& manualCaption)
+TDialogButtons dialogButtons(QDialog* dialog, int helpContext, int manualPage)
 {
-    TDialogButtons buttons{.ok = namedButton(dialog, "OKBtn", "OK"),
-                           .cancel = namedButton(dialog, "CancelBtn", "Cancel"),
-                           .help = namedButton(dialog, "HelpBtn", "&Help"),
-                           .manual = manualPage == 0
-                                         ? nullptr
-                                         : namedButton(dialog, "ManualBtn", manualCaption),
-                           .layout = new QHBoxLayout};
+    TDialogButtons buttons{
+        .ok = namedButton(dialog, "OKBtn", "OK"),
+        .cancel = namedButton(dialog, "CancelBtn", "Cancel"),
+        .help = namedButton(dialog, "HelpBtn", "&Help"),
+        .manual = manualPage == 0 ? nullptr : namedButton(dialog, "ManualBtn", "&User manual"),
+        .layout = new QHBoxLayout};
     buttons.ok->setDefault(true);
     buttons.layout->addStretch();
     for (QPushButton* button : {buttons.ok, buttons.cancel, buttons.help, buttons.manual})

@@ -23,9 +23,8 @@ struct TDialogButtons {
 };
 
 // Creates OKBtn (the default button), CancelBtn (rejects the dialog), HelpBtn (opens the help
-// at `helpContext`) and, when `manualPage` is not 0, ManualBtn showing `manualCaption` (opens
-// the user manual at that page). The dialog connects OK to its own handler.
-TDialogButtons dialogButtons(QDialog* dialog, int helpContext, int manualPage = 0,
-                             const QString& manualCaption = "&User manual");
+// at `helpContext`) and, when `manualPage` is not 0, ManualBtn "&User manual" (opens the user
+// manual at that page). The dialog connects OK to its own handler.
+TDialogButtons dialogButtons(QDialog* dialog, int helpContext, int manualPage = 0);
 
 } // namespace kelvo::ui

@@ -44,7 +44,7 @@ class HelpBrowserTest : public QObject {
         showUserManual(&owner, 42);
         QCOMPARE(owner.findChildren<THelpWindow*>().size(), 1);
         QCOMPARE(shownFile(window), QString("manual/load-combinations.md"));
-        QCOMPARE(window->windowTitle(), QString("KELVO 2000 User's Manual"));
+        QCOMPARE(window->windowTitle(), QString("KELVO 2000 User manual"));
     }
 
     void linksLeadToOtherPagesAndBack()

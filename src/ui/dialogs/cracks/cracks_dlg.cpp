@@ -112,8 +112,7 @@ TCracksDlg::TCracksDlg(TParametres& model, TUserDialogs& dialogs, QWidget* paren
     jointsLayout->addLayout(list, 1);
     jointsLayout->addLayout(boxes);
 
-    const TDialogButtons buttons =
-        dialogButtons(this, helpContextCracks, manualPageCracks, "User's Manual");
+    const TDialogButtons buttons = dialogButtons(this, helpContextCracks, manualPageCracks);
     OKBtn = buttons.ok;
     CancelBtn = buttons.cancel;
     HelpBtn = buttons.help;

@@ -103,7 +103,7 @@ QWidget* TJointMaterialDlg::baseJointPage()
 {
     baseJoint = new TMaterialFields({.maximum = largestValue,
                                      .strengthDecimals = 7,
-                                     .residualCaption = "Resdiual Shear Strength",
+                                     .residualCaption = "Residual Shear Strength",
                                      .imperialUnits = model_.imperialUnits});
     baseJoint->EditName->setReadOnly(true);
     baseJointPage_ = new QWidget;

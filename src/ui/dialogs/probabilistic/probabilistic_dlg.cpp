@@ -79,7 +79,7 @@ TProbabilisticDlg::TProbabilisticDlg(TParametres& model, TUserDialogs& dialogs, 
     layout->addLayout(grid);
     layout->addLayout(below);
     const TDialogButtons buttons =
-        dialogButtons(this, helpContextProbabilistic, manualPageProbabilistic, "User's manual");
+        dialogButtons(this, helpContextProbabilistic, manualPageProbabilistic);
     buttons.help->setText("Help");
     OKBtn = buttons.ok;
     layout->addLayout(buttons.layout);

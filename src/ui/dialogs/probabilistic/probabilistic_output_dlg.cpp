@@ -64,8 +64,8 @@ TProbabilisticOutputDlg::TProbabilisticOutputDlg(TMonteCarloOutputOptions& optio
     columns->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    const TDialogButtons buttons = dialogButtons(this, helpContextProbabilisticOutput,
-                                                 manualPageProbabilistic, "User's manual");
+    const TDialogButtons buttons =
+        dialogButtons(this, helpContextProbabilisticOutput, manualPageProbabilistic);
     OKBtn = buttons.ok;
     layout->addLayout(buttons.layout);
     connect(OKBtn, &QPushButton::clicked, this, &TProbabilisticOutputDlg::OKBtnClick);

@@ -44,7 +44,7 @@ TPseudoDynamicDlg::TPseudoDynamicDlg(TParametres& model, QWidget* parent)
     PageControl->addTab(createDamPage(), "Dam");
     PageControl->addTab(createReservoirPage(), "Reservoir");
     PageControl->addTab(createFoundationPage(), "Foundation");
-    PageControl->addTab(createModalCombinationPage(), "Modal combinaton");
+    PageControl->addTab(createModalCombinationPage(), "Modal combination");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);

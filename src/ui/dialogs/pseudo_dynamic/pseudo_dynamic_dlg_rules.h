@@ -33,7 +33,7 @@ constexpr std::array<const char*, 4> modalCombinationCaptions{
     "Fundamental mode only (1st mode)",
     "Higher modes only",
     "SRSS combination (recommended option)",
-    "Summation of 1st mode and higer modes (conservative option)",
+    "Summation of 1st mode and higher modes (conservative option)",
 };
 
 // Limits of the fields.

@@ -200,7 +200,7 @@ class JointMaterialDlgTest : public QObject {
         typeInto(dlg->baseJoint->EditCompressive, "25000");
         typeInto(dlg->baseJoint->peak.frictionAngle, "95"); // beyond 89.999
         dlg->baseJoint->PageShear->setCurrentIndex(1);
-        QCOMPARE(dlg->baseJoint->PageShear->tabText(1), QString("Resdiual Shear Strength"));
+        QCOMPARE(dlg->baseJoint->PageShear->tabText(1), QString("Residual Shear Strength"));
         dlg->baseJoint->residual.option1->setChecked(true);
 
         dlg->PageControl->setCurrentIndex(2);
