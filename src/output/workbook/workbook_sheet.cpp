@@ -1,6 +1,7 @@
 #include "output/workbook/workbook_sheet.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -58,6 +59,40 @@ TableCell text(std::string value)
     return {std::move(value), {}};
 }
 
+namespace {
+
+// The decimals a number format shows: the digit placeholders after its point ("#,##0.00" 2).
+int shownDecimals(std::string_view numberFormat)
+{
+    const auto point = numberFormat.find('.');
+    if (point == std::string_view::npos)
+        return 0;
+    int decimals = 0;
+    for (char c : numberFormat.substr(point + 1)) {
+        if (c != '0' && c != '#')
+            break;
+        ++decimals;
+    }
+    return decimals;
+}
+
+// A negative value that its number format rounds to zero is written as 0: "-0.000" would read
+// as a load in the opposite direction. The general format shows every digit, so there only
+// a negative zero itself loses its sign.
+CellValue withoutNegativeZero(CellValue value, std::string_view numberFormat)
+{
+    double* number = std::get_if<double>(&value);
+    if (!number || !std::signbit(*number))
+        return value;
+    const double smallestShown =
+        numberFormat.empty() ? 0.0 : 0.5 * std::pow(10.0, -shownDecimals(numberFormat));
+    if (std::abs(*number) < smallestShown || *number == 0)
+        *number = 0;
+    return value;
+}
+
+} // namespace
+
 SheetBuilder::SheetBuilder(std::string name)
 {
     sheet_.name = std::move(name);
@@ -66,6 +101,7 @@ SheetBuilder::SheetBuilder(std::string name)
 void SheetBuilder::put(int row, int column, CellValue value, CellStyle style,
                        std::string numberFormat)
 {
+    value = withoutNegativeZero(std::move(value), numberFormat);
     cells_[{row, column}] = {row, column, std::move(value), style, std::move(numberFormat)};
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace kelvo {
@@ -215,6 +216,22 @@ TEST(ResultsWorkbook, LoadFactorsShownWhenDefined)
     EXPECT_EQ(sheet.number("H17"), 0.7); // no pseudo-static factor: the pseudo-dynamic one
     EXPECT_EQ(sheet.number("J17"), 1.5); // the pseudo-static factor first
     EXPECT_FALSE(sheet.has("L17"));
+}
+
+// A value that its number format rounds to zero is written as 0, as the reports print it: a
+// "-0.000" would read as a load in the opposite direction.
+TEST(ResultsWorkbook, RoundedZeroHasNoMinusSign)
+{
+    TParametres model = analysedModel(1, {1});
+    model.joints.stresses.upstreamNormalStress[0] = {-0.0, -0.0004}; // format #,##0.000
+    model.joints.resultants.normalForce[0] = {-0.006, -0.004};       // format #,##0.00
+    const ReadSheet sheet = roundTrip(resultsWorkbook(model));
+    // Stress rows 26 (joint 1) and 27 (base); stability rows 35 and 36.
+    for (const char* zero : {"G26", "G27", "H35"}) {
+        EXPECT_EQ(sheet.number(zero), 0) << zero;
+        EXPECT_FALSE(std::signbit(sheet.number(zero))) << zero;
+    }
+    EXPECT_TRUE(holdsNumber(sheet, "H36", -0.006)); // shows -0.01: kept as it is
 }
 
 } // namespace
