@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -59,12 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
                                "parameters",
                                {"KELVO - Model parameters", "General Information:",
                                 "Lift Joint(s):", "Pre-Cracked Lift Joint(s):",
-                                "Reservoirs, Ice & Silt:", "Cracking options:", "6Base joint",
+                                "Reservoirs, Ice & Silt:", "Cracking options:", "6 Base joint",
                                 "filename: metric-dam.dam"}},
                     ReportCase{"imperial-dam.json",
                                "parameters",
                                {"Probabilistic Analyses (Monte-Carlo Simulation):",
                                 "Incremental Load Analyses:", "(ft^4)"}}));
+
+// Every printed table keeps a blank between its fields: no joint number against its material
+// name ("6Base joint") and no value against a negative one ("0.000-10000.000"), whatever the
+// width of the values; only the dates join their numbers with a hyphen.
+TEST_P(ReportOfExample, FieldsOfTheTablesStayApart)
+{
+    const ReportCase& c = GetParam();
+    const fs::path pdf = temp("report.pdf");
+    for (const char* kind : {"parameters", "loads", "results"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(run({"report", examples + c.model, "--kind", kind, "--pdf", pdf.string()}).status,
+                  0);
+        const std::optional<std::string> text = pdfText(pdf, temp("report.txt"));
+        ASSERT_TRUE(text);
+        const std::regex runTogether("[0-9]([A-DF-Z]|-[0-9])");
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("Date:") != std::string::npos)
+                continue;
+            EXPECT_FALSE(std::regex_search(line, runTogether)) << line;
+        }
+    }
+}
 
 TEST_F(ReportCommand, ModelWithoutGeometryGivesNoPdf)
 {

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 namespace kelvo {
 
@@ -210,33 +211,47 @@ class PageFlow {
             if (rowLines == 0)
                 continue;
             ensureRoom(line * static_cast<double>(rowLines));
+            const bool titledRow = rowHasTitle(blocks, first);
             for (std::size_t b = first; b < last; ++b)
                 paintBlock(blocks.blocks[b], columnWidth * static_cast<double>(b - first),
-                           columnWidth, titleFont, labelFont);
+                           columnWidth, titleFont, labelFont, titledRow);
             y_ += line * static_cast<double>(rowLines) + 3;
         }
+    }
+
+    // The blocks of the row that starts with block `first`.
+    static std::span<const ReportBlock> blockRow(const ReportBlocks& blocks, std::size_t first)
+    {
+        const std::size_t last = std::min(blocks.blocks.size(),
+                                          first + static_cast<std::size_t>(
+                                                      std::max(blocks.perRow, 1)));
+        return std::span(blocks.blocks).subspan(first, last - first);
+    }
+
+    // A row where one block has a title: the others go on below it as its further columns.
+    static bool rowHasTitle(const ReportBlocks& blocks, std::size_t first)
+    {
+        const auto row = blockRow(blocks, first);
+        return std::any_of(row.begin(), row.end(),
+                           [](const ReportBlock& block) { return !block.title.empty(); });
     }
 
     // The lines of the row of blocks that starts with block `first`.
     static std::size_t blockRowLines(const ReportBlocks& blocks, std::size_t first)
     {
-        const std::size_t last = std::min(blocks.blocks.size(),
-                                          first + static_cast<std::size_t>(
-                                                      std::max(blocks.perRow, 1)));
         std::size_t rowLines = 0;
-        for (std::size_t b = first; b < last; ++b)
-            rowLines = std::max(rowLines, blocks.blocks[b].fields.size() +
-                                              (blocks.blocks[b].title.empty() ? 0 : 1));
-        return rowLines;
+        for (const ReportBlock& block : blockRow(blocks, first))
+            rowLines = std::max(rowLines, block.fields.size());
+        return rowLines + (rowHasTitle(blocks, first) ? 1 : 0);
     }
 
     void paintBlock(const ReportBlock& block, double x, double width, const QFont& titleFont,
-                    const QFont& labelFont)
+                    const QFont& labelFont, bool titledRow)
     {
         const QFontMetricsF metrics(labelFont, &device_);
         const double line = metrics.lineSpacing();
         double baseline = y_ + metrics.ascent();
-        if (!block.title.empty()) {
+        if (titledRow) {
             drawText(titleFont, QPointF(x, baseline), qText(block.title));
             baseline += line;
         }
@@ -245,7 +260,7 @@ class PageFlow {
         for (const ReportField& field : block.fields)
             if (!field.value.empty())
                 labelWidth = std::max(labelWidth, metrics.horizontalAdvance(qText(field.label)));
-        const double indent = block.title.empty() ? 0 : 8;
+        const double indent = titledRow ? 8 : 0;
         for (const ReportField& field : block.fields) {
             const QString label = qText(field.label);
             drawText(labelFont, QPointF(x + indent, baseline), label);

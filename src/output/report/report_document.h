@@ -58,11 +58,13 @@ struct ReportColumnGroup {
 
 // One printed line of a table, in a fixed-pitch font so that each column's slice stands under
 // its title; `emphasis` prints it bold (the required factors); `keepWithNext` keeps the next
-// line on the same page (the two lines of a material).
+// line on the same page (the two lines of a material); `caption` marks a line whose first
+// words run across the first columns ("Required:"), to be kept whole.
 struct ReportRow {
     std::string text;
     bool emphasis = false;
     bool keepWithNext = false;
+    bool caption = false;
 };
 
 struct ReportTable {

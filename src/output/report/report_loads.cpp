@@ -5,6 +5,7 @@
 #include "output/report/report_common.h"
 #include "output/report/report_load_table.h"
 #include "output/report/report_pictures.h"
+#include "output/report/report_table_spacing.h"
 
 #include <algorithm>
 
@@ -283,6 +284,7 @@ ReportDocument loadsReport(const TParametres& model)
     addStaticLoadSections(model, report.bands);
     addPseudoStaticLoadSections(model, report.bands);
     addPseudoDynamicLoadSections(model, report.bands);
+    keepColumnsApart(report);
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include "output/format/summary_format.h"
 #include "output/report/report_common.h"
 #include "output/report/report_pictures.h"
+#include "output/report/report_table_spacing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +264,7 @@ ReportDocument modelParametersReport(const TParametres& model)
     addSeismicInputSections(model, report.bands);
     addCrackingOptionsSection(model, report.bands);
     addParametricInputSections(model, report.bands);
+    keepColumnsApart(report);
     return report;
 }
 

@@ -66,8 +66,8 @@ void addMonteCarlo(const TParametres& m, std::vector<ReportBand>& bands)
         "Overturning Safety Factor (Toward U/S)",
         "Overturning Safety Factor (Toward D/S)",
         "Uplifting Safety Factor",
-        "Maximuim Normal Compressive Stress",
-        "Maximuim Normal Tensile Stress",
+        "Maximum Normal Compressive Stress",
+        "Maximum Normal Tensile Stress",
         "Resultant Position (% of Joint from U/S)",
         "Final Uplift Force"};
     static constexpr std::array<const char*, 8> combinations{
@@ -95,15 +95,20 @@ void addMonteCarlo(const TParametres& m, std::vector<ReportBand>& bands)
                                     : ""},
            {"joint considered", m.probabilisticJoint == 0
                                     ? std::string("Base joint")
-                                    : "Elev. " + jointElevation(m, m.probabilisticJoint)}}},
-         {"Output parameters:", markedLines(m.monteCarloOutputSelected, outputs, 0, 6)},
-         {"", markedLines(m.monteCarloOutputSelected, outputs, 6, monteCarloOutputCount)},
-         {"Output files:",
-          {{std::string(files[0] ? checkMark : noMark) + "Input parameters:",
-            m.inputValuesFileName},
-           {std::string(files[1] ? checkMark : noMark) + "Output parameters:",
-            m.outputValuesFileName}}}},
+                                    : "Elev. " + jointElevation(m, m.probabilisticJoint)}}}},
         1});
+    // The eleven outputs in two columns, as the incremental analysis prints its ten.
+    bands.emplace_back(ReportBlocks{
+        {{"Output parameters:", markedLines(m.monteCarloOutputSelected, outputs, 0, 6)},
+         {"", markedLines(m.monteCarloOutputSelected, outputs, 6, monteCarloOutputCount)}},
+        2});
+    bands.emplace_back(
+        ReportBlocks{{{"Output files:",
+                       {{std::string(files[0] ? checkMark : noMark) + "Input parameters:",
+                         m.inputValuesFileName},
+                        {std::string(files[1] ? checkMark : noMark) + "Output parameters:",
+                         m.outputValuesFileName}}}},
+                     1});
 }
 
 void addIncremental(const TParametres& m, std::vector<ReportBand>& bands)

@@ -4,6 +4,7 @@
 #include "output/format/report_format.h"
 #include "output/format/summary_format.h"
 #include "output/report/report_common.h"
+#include "output/report/report_table_spacing.h"
 #include "output/summary/load_factor_rows.h"
 #include "output/summary/parametric_summary.h"
 
@@ -122,13 +123,14 @@ ReportTable stabilityTable(const TParametres& m, int combination)
     std::string row = leftField("Required:", 13);
     for (double factor : {required[0], required[1], required[2], required[2], required[3]})
         row += formatValue("%9.3f ", factor);
-    table.rows.push_back({row, true});
+    table.rows.push_back({row, true, false, true});
     const bool anyBelow =
         std::any_of(table.rows.begin(), table.rows.end() - 1, [](const ReportRow& jointRow) {
             return jointRow.text.find(belowRequiredSign) != std::string::npos;
         });
     if (anyBelow)
-        table.rows.push_back({leftField("", 13) + belowRequiredSign + " below required", true});
+        table.rows.push_back(
+            {leftField("", 13) + belowRequiredSign + " below required", true, false, true});
     return table;
 }
 
@@ -324,7 +326,7 @@ std::vector<ReportRow> stabilityRows(const TParametres& m, int combination)
 std::vector<ReportRow> monteCarloRows(const TParametres& m)
 {
     static constexpr std::array<const char*, monteCarloOutputCount> names{
-        "U/S crack length (% of joint)       ", "D/S crack lenght (% of joint)       ",
+        "U/S crack length (% of joint)       ", "D/S crack length (% of joint)       ",
         "Sliding Safety Fact. peak           ", "Sliding Safety Factor (residual)    ",
         "Overturning Safety Factor toward U/S", "Overturning Safety Factor toward D/S",
         "Uplifting Safety Factor             ", "Maximum Normal Stress               ",
@@ -421,6 +423,7 @@ ReportDocument resultsReport(const TParametres& analysed)
     }
     addMonteCarlo(m, bands);
     addIncremental(m, bands);
+    keepColumnsApart(report);
     return report;
 }
 

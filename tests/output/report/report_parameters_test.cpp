@@ -47,9 +47,9 @@ TEST(ModelParametersReport, LiftJointRowsEndWithTheBaseJointNumberedNPlusOne)
     model.joints.length[0] = 500; // inertia 10 416 666.67 needs the exponent form
     EXPECT_THAT(
         rowTexts(bandAfter<ReportTable>(modelParametersReport(model), "Lift Joint(s):")),
-        ElementsAre("   1      Lift   45.000     0.000    45.000    12.500    12.500  162.76042",
-                    "   2      Lift   20.000     0.000    20.000    25.000    25.000  1302.0833",
-                    "   3Base joint    0.000     0.000     0.000    40.000   500.000  1.042E+07"));
+        ElementsAre("   1       Lift   45.000     0.000    45.000    12.500    12.500  162.76042",
+                    "   2       Lift   20.000     0.000    20.000    25.000    25.000  1302.0833",
+                    "   3 Base joint    0.000     0.000     0.000    40.000   500.000  1.042E+07"));
 }
 
 TEST(ModelParametersReport, PreCrackSlicesAreBlankForAnUncrackedJoint)
@@ -60,9 +60,9 @@ TEST(ModelParametersReport, PreCrackSlicesAreBlankForAnUncrackedJoint)
     EXPECT_THAT(
         rowTexts(
             bandAfter<ReportTable>(modelParametersReport(model), "Pre-Cracked Lift Joint(s):")),
-        ElementsAre("   1      Lift   45.000                        45.000                     ",
-                    "   2      Lift   20.000     0.000     0.000    20.000    10.000    25.000 ",
-                    "   3Base joint    0.000                         0.000                     "));
+        ElementsAre("   1       Lift   45.000                        45.000                     ",
+                    "   2       Lift   20.000     0.000     0.000    20.000    10.000    25.000 ",
+                    "   3 Base joint    0.000                         0.000                     "));
 }
 
 TEST(ModelParametersReport, MaterialsTakeTwoLinesAndTheBaseJointComesLast)
@@ -92,7 +92,7 @@ TEST(ModelParametersReport, NoLiftJointsGivesOneRowNumberedOne)
     const ReportDocument report = modelParametersReport(model);
     const auto rows = rowTexts(bandAfter<ReportTable>(report, "Lift Joint(s):"));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].substr(0, 14), "   1Base joint");
+    EXPECT_EQ(rows[0].substr(0, 15), "   1 Base joint");
     EXPECT_EQ(rowTexts(bandAfter<ReportTable>(report, "Pre-Cracked Lift Joint(s):")).size(), 1u);
 }
 
@@ -137,8 +137,8 @@ TEST(ModelParametersReport, MonteCarloRowsKeepTheirSlicesWithABlankUnit)
     EXPECT_THAT(
         rows,
         ElementsAre(
-            "Peak Friction coefficient         0.800     0.100     0.500     1.100Log-Normal",
-            "Silt volumetric weight   k/m³     0.000     0.000     0.000     0.000User def. "));
+            "Peak Friction coefficient         0.800     0.100     0.500     1.100 Log-Normal",
+            "Silt volumetric weight   k/m³     0.000     0.000     0.000     0.000 User def. "));
 }
 
 TEST(ModelParametersReport, IncrementalAnalysisOfTheBaseJointShowsNumberNPlusOne)

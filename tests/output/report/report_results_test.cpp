@@ -40,11 +40,11 @@ TEST(ResultsReport, SafetyFactorsOfHundredOrMoreAreCappedButTheRequiredOnesAreNo
     const ReportDocument report = resultsReport(model);
     EXPECT_THAT(
         rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stability):")),
-        ElementsAre("  1    30.000     > 100   1.50000   2.00000   2.00000   2.00000   -200.12"
+        ElementsAre("  1     30.000     > 100   1.50000   2.00000   2.00000   2.00000   -200.12"
                     "      0.00       0.0  62.50000      0.00     0.000",
-                    "  2Base joint     > 100  99.50000   2.00000   2.00000   2.00000  -1000.00"
+                    "  2 Base joint     > 100  99.50000   2.00000   2.00000   2.00000  -1000.00"
                     "      0.00       0.0  50.00000      0.00     0.000",
-                    "Required:      100.000     1.500     1.200     1.200     1.300 "));
+                    "Required:       100.000     1.500     1.200     1.200     1.300 "));
 }
 
 TEST(ResultsReport, FactorsBelowTheirRequiredValueCarryTheSignExplainedUnderTheTable)
@@ -60,12 +60,12 @@ TEST(ResultsReport, FactorsBelowTheirRequiredValueCarryTheSignExplainedUnderTheT
     // Usual requirements: peak 3.0, residual 1.5, overturning 1.2, uplifting 1.2.
     EXPECT_THAT(
         rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stability):")),
-        ElementsAre("  1    30.000 * 1.87000   1.50000   1.20000   1.20000     > 100      0.00"
+        ElementsAre("  1     30.000 * 1.87000   1.50000   1.20000   1.20000     > 100      0.00"
                     "      0.00       0.0   0.00000      0.00     0.000",
-                    "  2Base joint   3.00000   1.50000   1.20000 * 1.19000 * 1.10000      0.00"
+                    "  2 Base joint   3.00000   1.50000   1.20000 * 1.19000 * 1.10000      0.00"
                     "      0.00       0.0   0.00000      0.00     0.000",
-                    "Required:        3.000     1.500     1.200     1.200     1.200 ",
-                    "             * below required"));
+                    "Required:         3.000     1.500     1.200     1.200     1.200 ",
+                    "              * below required"));
 }
 
 TEST(ResultsReport, StressRowsLeaveTheShearBlankOverACrackedLigament)
@@ -79,11 +79,11 @@ TEST(ResultsReport, StressRowsLeaveTheShearBlankOverACrackedLigament)
     j.stresses.upstreamNormalStress[0] = {-12.5, 0};
     const ReportDocument report = resultsReport(model);
     EXPECT_THAT(rowTexts(bandAfter<ReportTable>(report, "Usual Combination (Stresses):")),
-                ElementsAre("  1    30.000  30.00000               0.000     0.000     0.000"
-                            "-10000.000" +
+                ElementsAre("  1     30.000  30.00000               0.000     0.000     0.000"
+                            " -10000.000" +
                                 std::string(40, ' '),
-                            "  2Base joint            12.50000   -12.500     0.000     0.000"
-                            "-10000.000" +
+                            "  2 Base joint            12.50000   -12.500     0.000     0.000"
+                            " -10000.000" +
                                 std::string(40, ' ')));
 }
 
@@ -136,7 +136,7 @@ TEST(ResultsReport, MonteCarloRowsDashWhatWasNotComputed)
               "U/S crack length (% of joint)          12.500     0.000     0.000     0.000"
               "   0.75000   0.25000 ");
     EXPECT_EQ(rows[1].text,
-              "D/S crack lenght (% of joint)           -         -         -         -  "
+              "D/S crack length (% of joint)           -         -         -         -  "
               "       -         -     ");
     EXPECT_EQ(rows[7].text,
               "Maximum Normal Stress                -350.000     0.000     0.000     0.000"
