@@ -1,6 +1,7 @@
 #include "output/drawing/section_chart_layout.h"
 
 #include "geometry/section.h"
+#include "output/drawing/drains_and_cables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,29 @@ std::vector<std::pair<Point, Point>> liftJointLines(const TParametres& model)
     for (std::size_t j = 1; j < available && j <= std::size_t(model.liftJointCount); ++j)
         lines.push_back({{joints.upstreamX[j], joints.upstreamY[j]},
                          {joints.downstreamX[j], joints.downstreamY[j]}});
+    return lines;
+}
+
+ChartDrainsAndCables chartDrainsAndCables(const TParametres& model)
+{
+    const double lowest = std::min(model.heelElevation, model.toeElevation);
+    const double bottom = lowest - (model.crestElevation - lowest) / 10;
+    const auto down = [bottom](const DownwardLine& line) {
+        const double drop = line.top.y - bottom;
+        return std::vector<Point>{line.top, {line.top.x - line.upstreamPerDrop * drop, bottom}};
+    };
+    const DrainsAndCables items = drainsAndCables(model);
+    ChartDrainsAndCables lines;
+    if (items.drain)
+        lines.drainage.push_back(down(*items.drain));
+    if (items.gallery) {
+        const Point low = items.gallery->lowerUpstream;
+        const Point high = items.gallery->upperDownstream;
+        lines.drainage.push_back({low, {high.x, low.y}, high, {low.x, high.y}, low});
+    }
+    for (const DownwardLine& cable : items.cables)
+        if (cable.top.y > bottom)
+            lines.cables.push_back(down(cable));
     return lines;
 }
 

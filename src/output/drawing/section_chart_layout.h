@@ -39,4 +39,13 @@ std::vector<Point> technicalOutline(const TParametres& model);
 // Every lift joint 1..liftJointCount from its upstream end to its downstream end.
 std::vector<std::pair<Point, Point>> liftJointLines(const TParametres& model);
 
+// The drains with their gallery and the post-tensioning cables as lines of the chart, each a
+// polyline in model coordinates. The drain line and the cables reach into the rock, a tenth of
+// the section's height below its lowest point.
+struct ChartDrainsAndCables {
+    std::vector<std::vector<Point>> drainage; // the drain line and the gallery's outline
+    std::vector<std::vector<Point>> cables;
+};
+ChartDrainsAndCables chartDrainsAndCables(const TParametres& model);
+
 } // namespace kelvo

@@ -2,6 +2,7 @@
 
 #include "geometry/numeric.h"
 #include "geometry/section.h"
+#include "output/drawing/drains_and_cables.h"
 #include "output/drawing/section_chart_layout.h"
 #include "output/format/summary_format.h"
 
@@ -17,6 +18,14 @@ namespace {
 int nint(double v)
 {
     return static_cast<int>(std::nearbyint(v));
+}
+
+// A value in a printf format without the blanks that pad it.
+std::string trimmedValue(const char* format, double value)
+{
+    std::string text = formatValue(format, value);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
 }
 
 // A face of the section as its vertices from the crest down.
@@ -125,21 +134,25 @@ constexpr int labelMargin = 6;
 void addWater(ScenicLayout& layout, const SectionOutline& v, const TParametres& model, bool flood)
 {
     const ScenicFrame& frame = layout.frame;
-    const char* caption = flood ? "Flood" : "Operating";
+    const std::string caption = flood ? "Flood" : "Operating";
     const double upstream = flood ? model.upstreamFloodLevel : model.upstreamNormalLevel;
     const double downstream = flood ? model.downstreamFloodLevel : model.downstreamNormalLevel;
+    const auto labelOf = [&](double level) {
+        return caption + " " + trimmedValue("%.3f", level) + " " +
+               std::string(unitLabel(UnitKind::length, model.imperialUnits));
+    };
     if (upstream > model.upstreamFoundationElevation) {
         const PixelPoint anchor{labelMargin, rowOf(frame, upstream) - 2};
         layout.water.push_back({upstreamBody(frame, v, upstream, model.upstreamFoundationElevation),
                                 flood,
-                                {caption, anchor, false}});
+                                {labelOf(upstream), anchor, false}});
     }
     if (downstream > model.downstreamFoundationElevation) {
         const PixelPoint anchor{frame.width - labelMargin, rowOf(frame, downstream) - 2};
         layout.water.push_back(
             {downstreamBody(frame, v, downstream, model.downstreamFoundationElevation),
              flood,
-             {caption, anchor, true}});
+             {labelOf(downstream), anchor, true}});
     }
 }
 
@@ -243,7 +256,8 @@ Point toModel(const ScenicFrame& frame, double column, double row)
 namespace {
 
 // Arrow sizes follow the picture so that a printed page shows the same proportions.
-ForceArrow forceArrow(const ScenicFrame& frame, const TAppliedForce& force, int textHeight)
+ForceArrow forceArrow(const ScenicFrame& frame, const TAppliedForce& force, bool imperial,
+                      int textHeight)
 {
     const double length = std::max(24.0, 0.08 * std::min(frame.width, frame.height));
     const double head = length / 4;
@@ -270,12 +284,35 @@ ForceArrow forceArrow(const ScenicFrame& frame, const TAppliedForce& force, int 
     for (const double component : {force.horizontalForce, force.verticalForce}) {
         if (component == 0)
             continue;
-        std::string text = formatValue("%8.2f", component);
-        text.erase(0, text.find_first_not_of(' '));
-        arrow.labels.push_back({text, {column, row}, fromLeft});
+        arrow.labels.push_back({trimmedValue("%8.2f", component) + " " +
+                                    std::string(unitLabel(UnitKind::force, imperial)),
+                                {column, row},
+                                fromLeft});
         row += dy > 0 ? -textHeight : textHeight;
     }
     return arrow;
+}
+
+// The picture has one scale in both directions: a slope keeps its run per drop in pixels.
+std::pair<PixelPoint, PixelPoint> downToBottom(const ScenicFrame& frame, const DownwardLine& line)
+{
+    const PixelPoint top = toPixel(frame, line.top);
+    return {top, {top.x - nint(line.upstreamPerDrop * (frame.height - top.y)), frame.height}};
+}
+
+void addDrainsAndCables(ScenicLayout& layout, const TParametres& model)
+{
+    const ScenicFrame& frame = layout.frame;
+    const DrainsAndCables items = drainsAndCables(model);
+    if (items.drain)
+        layout.drain = downToBottom(frame, *items.drain);
+    if (items.gallery) {
+        const PixelPoint low = toPixel(frame, items.gallery->lowerUpstream);
+        const PixelPoint high = toPixel(frame, items.gallery->upperDownstream);
+        layout.gallery = {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+    for (const DownwardLine& cable : items.cables)
+        layout.cables.push_back(downToBottom(frame, cable));
 }
 
 } // namespace
@@ -311,12 +348,14 @@ std::optional<ScenicLayout> scenicLayout(const TParametres& model, int width, in
     for (const auto& [upstream, downstream] : liftJointLines(model))
         layout.liftJoints.push_back({toPixel(frame, upstream), toPixel(frame, downstream)});
 
+    addDrainsAndCables(layout, model);
+
     if (model.concreteDensity > 0)
         for (const TConcentratedMass& mass : model.masses.items)
             layout.masses.push_back(massEllipse(frame, mass, model.concreteDensity));
     for (const TAppliedForce& force : model.forces.items)
         if (force.horizontalForce != 0 || force.verticalForce != 0)
-            layout.forces.push_back(forceArrow(frame, force, textHeight));
+            layout.forces.push_back(forceArrow(frame, force, model.imperialUnits, textHeight));
 
     // Operating labels before flood labels: a flood level close above the operating level
     // puts its label above the operating one.

@@ -56,7 +56,7 @@ struct TextLabel {
 struct WaterBody {
     PixelPolygon outline;
     bool flood = false;
-    TextLabel label; // "Operating" or "Flood", beside the surface
+    TextLabel label; // "Operating" or "Flood" and the level, beside the surface
 };
 
 struct MassEllipse {
@@ -66,7 +66,7 @@ struct MassEllipse {
 };
 
 // An applied force: a line from `tail` to `tip` (the point of application) and a three-point
-// head, each non-zero component labelled with its value.
+// head, each non-zero component labelled with its value and unit.
 struct ForceArrow {
     PixelPoint tail;
     PixelPoint tip;
@@ -83,6 +83,11 @@ struct ScenicLayout {
     PixelPolygon ice;             // empty when there is no ice to draw
     PixelPolygon section;
     std::vector<std::pair<PixelPoint, PixelPoint>> liftJoints; // upstream end, downstream end
+    // The drain line and the post-tensioning cables from their top to the bottom of the
+    // picture, and the gallery (empty without drains).
+    std::optional<std::pair<PixelPoint, PixelPoint>> drain;
+    PixelPolygon gallery;
+    std::vector<std::pair<PixelPoint, PixelPoint>> cables;
     std::vector<MassEllipse> masses;
     std::vector<ForceArrow> forces;
 };

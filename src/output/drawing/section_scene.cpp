@@ -2,11 +2,12 @@
 
 #include "geometry/numeric.h"
 #include "geometry/section.h"
+#include "output/drawing/drains_and_cables.h"
 #include "output/format/report_format.h"
 #include "output/format/summary_format.h"
 
 #include <cmath>
-#include <numbers>
+#include <utility>
 
 namespace kelvo {
 
@@ -167,31 +168,28 @@ void drawSceneBackground(VectorPicture& picture, const TParametres& m, const Sce
 
 void drawDrainsAndCables(VectorPicture& picture, const TParametres& m, const SceneFrame& frame)
 {
-    const auto at = [&](double x, double y) { return scenePoint(m, frame, x, y); };
+    const auto at = [&](Point p) { return scenePoint(m, frame, p.x, p.y); };
     const double bottom = frame.height;
-    if (m.drainsPresent) {
-        const double top = m.drainAboveGallery ? m.highestDrainedElevation : m.galleryElevation;
-        const PicturePoint drainTop = at(m.drainX, top);
-        picture.line(drainTop, {drainTop.x, bottom});
-        const double halfWidth = m.imperialUnits ? 3 : 1;
-        const double galleryHeight = m.imperialUnits ? 8 : 2.5;
-        const PicturePoint low = at(m.drainX - halfWidth, m.galleryElevation);
-        const PicturePoint high = at(m.drainX + halfWidth, m.galleryElevation + galleryHeight);
+    // The picture has one scale in both directions: a slope keeps its run per drop in pixels.
+    const auto down = [&](const DownwardLine& line) {
+        const PicturePoint top = at(line.top);
+        return std::pair{top,
+                         PicturePoint{top.x - line.upstreamPerDrop * (bottom - top.y), bottom}};
+    };
+    const DrainsAndCables items = drainsAndCables(m);
+    if (items.drain) {
+        const auto [top, end] = down(*items.drain);
+        picture.line(top, end);
+    }
+    if (items.gallery) {
+        const PicturePoint low = at(items.gallery->lowerUpstream);
+        const PicturePoint high = at(items.gallery->upperDownstream);
         picture.items.emplace_back(
             PictureShape{{low, {high.x, low.y}, high, {low.x, high.y}}, true, colors::black});
     }
-    if (m.hasFlag(sfPostTension)) {
-        if (m.postTensionForce > 0) {
-            const PicturePoint crest =
-                at(m.upstreamOffset + m.postTensionPosition, m.crestElevation);
-            picture.line(crest, {crest.x, bottom}, colors::maroon, 1, LineStyle::dashDot);
-        }
-        if (m.postTensionForce2 > 0) {
-            const PicturePoint start = at(m.postTensionX, m.postTensionElevation);
-            const double drop = bottom - start.y;
-            const double run = std::tan((90 - m.postTensionAngle) * std::numbers::pi / 180) * drop;
-            picture.line(start, {start.x - run, bottom}, colors::maroon, 1, LineStyle::dashDot);
-        }
+    for (const DownwardLine& cable : items.cables) {
+        const auto [top, end] = down(cable);
+        picture.line(top, end, colors::maroon, 1, LineStyle::dashDot);
     }
 }
 

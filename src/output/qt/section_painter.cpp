@@ -53,6 +53,24 @@ Strokes strokesFor(const ScenicFrame& frame)
     return {std::max(1.0, size / 500), std::max(4.0, size / 60)};
 }
 
+// The drain line drilled from the gallery into the rock, the gallery as a void in the
+// concrete, the cables as dash-dot lines.
+void paintDrainsAndCables(QPainter& painter, const ScenicLayout& layout, double line)
+{
+    if (layout.drain) {
+        painter.setPen(QPen(QColor(20, 60, 140), 1.5 * line, Qt::DashLine));
+        painter.drawLine(at(layout.drain->first), at(layout.drain->second));
+    }
+    if (!layout.gallery.empty()) {
+        painter.setPen(QPen(QColor(30, 30, 30), line));
+        painter.setBrush(QColor(40, 40, 45));
+        painter.drawPath(pathOf(layout.gallery));
+    }
+    painter.setPen(QPen(QColor(140, 20, 20), 2 * line, Qt::DashDotLine));
+    for (const auto& [top, bottom] : layout.cables)
+        painter.drawLine(at(top), at(bottom));
+}
+
 void paintMassesAndForces(QPainter& painter, const ScenicLayout& layout, double line)
 {
     painter.setPen(QPen(QColor(30, 30, 40), line));
@@ -110,6 +128,7 @@ void paintSectionScenic(QPainter& painter, const QRectF& target, const TParametr
     for (const auto& [upstream, downstream] : layout->liftJoints)
         painter.drawLine(at(upstream), at(downstream));
 
+    paintDrainsAndCables(painter, *layout, strokes.line);
     paintMassesAndForces(painter, *layout, strokes.line);
 
     painter.setPen(QColor(10, 40, 90));

@@ -25,12 +25,18 @@ void followExtent(QValueAxis* axis)
     axis->setTickInterval(tickInterval(extent));
 }
 
-QLineSeries* blackLine(const std::vector<Point>& points)
+QLineSeries* lineSeries(const std::vector<Point>& points, const QPen& pen)
 {
     auto* series = new QLineSeries;
     for (const Point& p : points)
         series->append(p.x, p.y);
-    series->setPen(QPen(Qt::black, 1));
+    series->setPen(pen);
+    return series;
+}
+
+QLineSeries* blackLine(const std::vector<Point>& points)
+{
+    QLineSeries* series = lineSeries(points, QPen(Qt::black, 1));
     series->setPointsVisible(true);
     series->setMarkerSize(4);
     return series;
@@ -108,6 +114,11 @@ void TSectionTechnicalView::drawSection()
     std::vector<QLineSeries*> lines{blackLine(technicalOutline(model_))};
     for (const auto& [upstream, downstream] : liftJointLines(model_))
         lines.push_back(blackLine({upstream, downstream}));
+    const ChartDrainsAndCables fixtures = chartDrainsAndCables(model_);
+    for (const std::vector<Point>& drainage : fixtures.drainage)
+        lines.push_back(lineSeries(drainage, QPen(QColor(20, 60, 140), 1.5)));
+    for (const std::vector<Point>& cable : fixtures.cables)
+        lines.push_back(lineSeries(cable, QPen(QColor(140, 20, 20), 1.5, Qt::DashDotLine)));
     for (QLineSeries* series : lines) {
         chart()->addSeries(series);
         series->attachAxis(axisX_);

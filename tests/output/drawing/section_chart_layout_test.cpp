@@ -69,6 +69,33 @@ TEST(TickInterval, RoundStepsOfFiveToTenTicks)
     }
 }
 
+TEST(ChartDrainsAndCables, LinesReachATenthOfTheHeightIntoTheRock)
+{
+    // Heel at 0, crest at 25: the lines end at -2.5.
+    TParametres model = drawable(test::heelBelowToe);
+    model.drainsPresent = true;
+    model.drainX = 4;
+    model.galleryElevation = 6;
+    model.setFlag(sfPostTension);
+    model.postTensionForce2 = 500;
+    model.postTensionX = 8;
+    model.postTensionElevation = 12;
+    model.postTensionAngle = 45; // one unit upstream for each unit down
+    const ChartDrainsAndCables lines = chartDrainsAndCables(model);
+    ASSERT_EQ(lines.drainage.size(), 2u);
+    const auto near = [](const std::vector<Point>& points, const std::vector<Point>& expected) {
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_NEAR(points[k].x, expected[k].x, 1e-9) << k;
+            EXPECT_NEAR(points[k].y, expected[k].y, 1e-9) << k;
+        }
+    };
+    near(lines.drainage[0], {{4, 6}, {4, -2.5}});
+    near(lines.drainage[1], {{3, 6}, {5, 6}, {5, 8.5}, {3, 8.5}, {3, 6}});
+    ASSERT_EQ(lines.cables.size(), 1u) << "no force on the cable from the crest";
+    near(lines.cables[0], {{8, 12}, {8 - 14.5, -2.5}});
+}
+
 TEST(SectionReadout, CoordinatesWithTheLengthUnit)
 {
     const SectionReadout metric = sectionReadout({12.3456, -0.0001}, false);

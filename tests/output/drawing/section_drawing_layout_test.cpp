@@ -148,7 +148,7 @@ TEST(ScenicLayout, WaterFollowsTheFaceAndIsLabelledBesideItsSurface)
     EXPECT_EQ(water.outline.front(), (PixelPoint{0, surface}));
     EXPECT_EQ(water.outline[1], (PixelPoint{338, surface}));
     EXPECT_EQ(water.outline.back(), (PixelPoint{0, 510}));
-    EXPECT_EQ(water.label.text, "Operating");
+    EXPECT_EQ(water.label.text, "Operating 15.000 m");
     EXPECT_FALSE(water.label.alignRight);
     EXPECT_LT(water.label.anchor.y, surface);
 }
@@ -238,10 +238,10 @@ TEST(ScenicLayout, ForceArrowsPointAlongTheForceAtItsPoint)
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {"downstream", 1500, 0, 1, 0, {"1500.00"}},
-        {"upstream", -20, 0, -1, 0, {"-20.00"}},
-        {"downward", 0, -250.5, 0, 1, {"-250.50"}},
-        {"upward and downstream", 10, 10, 1, -1, {"10.00", "10.00"}},
+        {"downstream", 1500, 0, 1, 0, {"1500.00 kN"}},
+        {"upstream", -20, 0, -1, 0, {"-20.00 kN"}},
+        {"downward", 0, -250.5, 0, 1, {"-250.50 kN"}},
+        {"upward and downstream", 10, 10, 1, -1, {"10.00 kN", "10.00 kN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +265,73 @@ TEST(ScenicLayout, ForceArrowsPointAlongTheForceAtItsPoint)
         for (std::size_t k = 0; k < c.labels.size(); ++k)
             EXPECT_EQ(arrow.labels[k].text, c.labels[k]);
     }
+}
+
+TEST(ScenicLayout, LevelAndForceLabelsCarryTheUnitsOfTheModel)
+{
+    TParametres model = drawable(test::heelBelowToe);
+    model.imperialUnits = true;
+    model.setFlag(sfNormalLevel);
+    model.upstreamNormalLevel = 15;
+    model.forces.items = {{2, 15, 12.5, 0}};
+    model.forces.count = model.forceCount = 1;
+    const auto layout = layoutOf(model);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->water.at(0).label.text, "Operating 15.000 ft");
+    EXPECT_EQ(layout->forces.at(0).labels.at(0).text, "12.50 kip");
+}
+
+TEST(ScenicLayout, DrainsGalleryAndCablesRunDownToTheBottomOfThePicture)
+{
+    // Tall frame: s = 16.8, heel at (316, 510); the picture is 600 high.
+    TParametres model = drawable(test::heelBelowToe);
+    model.drainsPresent = true;
+    model.drainX = 4;
+    model.galleryElevation = 6;
+    model.setFlag(sfPostTension);
+    model.postTensionForce = 1000;
+    model.postTensionPosition = 1;
+    model.postTensionForce2 = 500;
+    model.postTensionX = 8;
+    model.postTensionElevation = 12;
+    model.postTensionAngle = 45; // one pixel upstream for each pixel down
+
+    struct Case {
+        const char* what;
+        bool imperial;
+        bool aboveGallery;
+        double galleryHalfWidth, galleryHeight, drainTop;
+    };
+    for (const Case& c : {Case{"metres, drains from the gallery", false, false, 1, 2.5, 6},
+                          Case{"feet, drains above the gallery", true, true, 3, 8, 20}}) {
+        SCOPED_TRACE(c.what);
+        model.imperialUnits = c.imperial;
+        model.drainAboveGallery = c.aboveGallery;
+        model.highestDrainedElevation = 20;
+        const auto layout = layoutOf(model);
+        ASSERT_TRUE(layout);
+        const ScenicFrame& frame = layout->frame;
+        ASSERT_TRUE(layout->drain);
+        EXPECT_EQ(layout->drain->first, toPixel(frame, {4, c.drainTop}));
+        EXPECT_EQ(layout->drain->second, (PixelPoint{layout->drain->first.x, 600}));
+        const PixelPoint low = toPixel(frame, {4 - c.galleryHalfWidth, 6});
+        const PixelPoint high = toPixel(frame, {4 + c.galleryHalfWidth, 6 + c.galleryHeight});
+        EXPECT_EQ(layout->gallery, (PixelPolygon{low, {high.x, low.y}, high, {low.x, high.y}}));
+
+        ASSERT_EQ(layout->cables.size(), 2u);
+        const PixelPoint crest = toPixel(frame, {model.upstreamOffset + 1, model.crestElevation});
+        EXPECT_EQ(layout->cables[0], std::pair(crest, PixelPoint{crest.x, 600}));
+        const PixelPoint start = toPixel(frame, {8, 12});
+        EXPECT_EQ(layout->cables[1], std::pair(start, PixelPoint{start.x - (600 - start.y), 600}));
+    }
+
+    model.drainsPresent = false;
+    model.setFlag(sfPostTension, false);
+    const auto bare = layoutOf(model);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->drain);
+    EXPECT_TRUE(bare->gallery.empty());
+    EXPECT_TRUE(bare->cables.empty());
 }
 
 TEST(ScenicLayout, LiftJointsAreDrawnAcrossTheSection)

@@ -103,7 +103,7 @@ void TDimensionDlg::FormShow()
 
 void TDimensionDlg::ChangerImage()
 {
-    ImageDimension->setSketch(sectionSketch(model_));
+    ImageDimension->setSection(sketchSection(model_));
 }
 
 void TDimensionDlg::showValues()
@@ -139,8 +139,7 @@ void TDimensionDlg::EditExit(TDimensionField field)
         // Back to the box once the focus has finished moving to the next one.
         QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
     }
-    if (exit.sketchChanged)
-        ChangerImage();
+    ChangerImage();
 }
 
 void TDimensionDlg::OKBtnClick()

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dimension/dimension_dlg_rules.h"
 
 #include "geometry/joint_geometry.h"
+#include "geometry/section.h"
 #include "model/units.h"
 
 namespace kelvo::ui {
@@ -37,7 +38,7 @@ TDimensionExit leaveFoundation(double& foundation, double value, double bottom, 
     const char* warning = value < bottom ? belowMessage : value > crest ? aboveMessage : nullptr;
     if (warning) {
         foundation = bottom;
-        return {warning, false};
+        return {warning};
     }
     dragLevels(foundation, value, levels...);
     foundation = value;
@@ -137,7 +138,7 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
             dragLevels(h, a, m.upstreamNormalLevel, m.upstreamFloodLevel, m.siltElevation);
             h = a;
         }
-        return {"", true};
+        return {};
     case F::toeElevation:
         b = value;
         raise(d, b);
@@ -147,7 +148,7 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
             dragLevels(i, b, m.downstreamNormalLevel, m.downstreamFloodLevel);
             i = b;
         }
-        return {"", true};
+        return {};
     case F::upstreamBatterBottomElevation:
         c = value;
         lower(a, c);
@@ -205,12 +206,30 @@ TDimensionExit leaveDimensionField(TParametres& m, TDimensionField field, double
     return {};
 }
 
-TSectionSketch sectionSketch(const TParametres& m)
+TSketchSection sketchSection(const TParametres& m)
 {
-    if (m.heelElevation == m.toeElevation)
-        return TSectionSketch::heelLevelWithToe;
-    return m.heelElevation > m.toeElevation ? TSectionSketch::heelAboveToe
-                                            : TSectionSketch::toeAboveHeel;
+    if (sectionGeometryDefined(m))
+        return {m.baseLength,
+                m.upstreamOffset,
+                m.downstreamSlopeOffset,
+                m.crestWidth,
+                m.heelElevation,
+                m.toeElevation,
+                m.upstreamBatterBottomElevation,
+                m.downstreamToeTopElevation,
+                m.upstreamBatterTopElevation,
+                m.downstreamSlopeTopElevation,
+                m.crestElevation,
+                m.upstreamFoundationElevation,
+                m.downstreamFoundationElevation,
+                true};
+    const double heel = m.heelElevation > m.toeElevation   ? 8
+                        : m.heelElevation < m.toeElevation ? 0
+                                                           : 4;
+    const double toe = m.heelElevation > m.toeElevation   ? 0
+                       : m.heelElevation < m.toeElevation ? 8
+                                                          : 4;
+    return {80, 16, 40, 28, heel, toe, 22, 20, 52, 74, 92, heel + 5, toe + 5, false};
 }
 
 bool okNeedsEraseQuestion(const TParametres& model, bool changed)

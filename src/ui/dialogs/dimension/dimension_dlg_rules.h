@@ -46,8 +46,7 @@ bool sectionDiffers(const TDimensionValues& shown, const TParametres& model);
 
 // What leaving a field did besides moving values of the model.
 struct TDimensionExit {
-    std::string warning;        // shown in a warning box when not empty
-    bool sketchChanged = false; // A or B was left: the sketch follows them
+    std::string warning; // shown in a warning box when not empty
 };
 
 // Leaving `field` with `value`: stores it into `model` and keeps the elevations in order
@@ -57,9 +56,15 @@ struct TDimensionExit {
 // heel or toe or above the crest is refused with a warning and set to the heel or toe.
 TDimensionExit leaveDimensionField(TParametres& model, TDimensionField field, double value);
 
-// The sketch beside the dimensions follows the heel and the toe.
-enum class TSectionSketch { heelLevelWithToe, heelAboveToe, toeAboveHeel };
-TSectionSketch sectionSketch(const TParametres& model);
+// The section the sketch beside the dimensions draws, in the model's units: the section as
+// typed once it can be drawn (L1 > 0 and G above A or B), else a section of fixed proportions
+// whose heel lies level with, above or below its toe as A lies to B.
+struct TSketchSection {
+    double l1, l2, l3, l4;            // lengths
+    double a, b, c, d, e, f, g, h, i; // elevations
+    bool asTyped = false;
+};
+TSketchSection sketchSection(const TParametres& model);
 
 // The question OK asks before the section of a model that has one is changed.
 constexpr const char* eraseQuestion = "This will erase all the previous data";

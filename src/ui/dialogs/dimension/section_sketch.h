@@ -1,8 +1,7 @@
 #pragma once
 
-// The sketch of the section geometry dialog: a dam outline of fixed proportions naming the four
-// lengths L1 to L4 and the elevations A to I, drawn for a heel level with the toe, above it or
-// below it.
+// The sketch of the section geometry dialog: the dam outline naming the four lengths L1 to L4
+// and the elevations A to I, drawn to the scale of the dimensions typed so far.
 
 #include "ui/dialogs/dimension/dimension_dlg_rules.h"
 
@@ -16,8 +15,8 @@ class TSectionSketchView : public QWidget {
   public:
     explicit TSectionSketchView(QWidget* parent = nullptr);
 
-    void setSketch(TSectionSketch sketch);
-    TSectionSketch sketch() const { return sketch_; }
+    void setSection(const TSketchSection& section);
+    const TSketchSection& section() const { return section_; }
 
     QSize sizeHint() const override { return {300, 330}; }
 
@@ -25,7 +24,7 @@ class TSectionSketchView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    TSectionSketch sketch_ = TSectionSketch::heelLevelWithToe;
+    TSketchSection section_ = sketchSection(TParametres{});
 };
 
 } // namespace kelvo::ui

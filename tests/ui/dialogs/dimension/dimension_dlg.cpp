@@ -87,16 +87,26 @@ class DimensionDlgTest : public QObject {
         QCOMPARE(edit(F::upstreamBatterTopElevation)->value(), 40.0);
         QCOMPARE(edit(F::upstreamFoundationElevation)->value(), 40.0);
         QCOMPARE(edit(F::crestElevation)->value(), 50.0);
-        QCOMPARE(dlg->ImageDimension->sketch(), TSectionSketch::heelAboveToe);
+        // Without a base length the sketch keeps its own proportions, the heel above the toe.
+        const TSketchSection& sketch = dlg->ImageDimension->section();
+        QVERIFY(!sketch.asTyped);
+        QVERIFY(sketch.a > sketch.b);
 
         typeInto(edit(F::crestElevation), "20");
         for (F lowered : {F::heelElevation, F::upstreamBatterBottomElevation,
                           F::upstreamBatterTopElevation, F::upstreamFoundationElevation})
             QCOMPARE(edit(lowered)->value(), 20.0);
-        // The sketch follows A and B only when one of them is left.
-        QCOMPARE(dlg->ImageDimension->sketch(), TSectionSketch::heelAboveToe);
         typeInto(edit(F::toeElevation), "20");
-        QCOMPARE(dlg->ImageDimension->sketch(), TSectionSketch::heelLevelWithToe);
+        QCOMPARE(sketch.a, sketch.b);
+
+        // Once the section can be drawn the sketch follows every box left.
+        typeInto(edit(F::baseLength), "60");
+        typeInto(edit(F::crestElevation), "50");
+        QVERIFY(sketch.asTyped);
+        QCOMPARE(sketch.l1, 60.0);
+        QCOMPARE(sketch.g, 50.0);
+        typeInto(edit(F::crestWidth), "8");
+        QCOMPARE(sketch.l4, 8.0);
 
         typeInto(edit(F::baseLength), "-5");
         QCOMPARE(edit(F::baseLength)->value(), 0.0);

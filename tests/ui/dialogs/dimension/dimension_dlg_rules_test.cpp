@@ -122,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DimensionExit, ARaisedDragsTheLevelsStandingOnTheFoundationAlong)
 {
     TParametres m = definedSection();
-    const auto exit = leaveDimensionField(m, F::heelElevation, 103);
-    EXPECT_TRUE(exit.sketchChanged);
+    leaveDimensionField(m, F::heelElevation, 103);
     EXPECT_EQ(m.upstreamFoundationElevation, 103);
     EXPECT_EQ(m.upstreamNormalLevel, 103);
     EXPECT_EQ(m.siltElevation, 103);
@@ -152,8 +151,7 @@ TEST(DimensionExit, BRaisedDragsTheDownstreamLevelsOnly)
 {
     TParametres m = definedSection();
     m.downstreamFloodLevel = 104;
-    const auto exit = leaveDimensionField(m, F::toeElevation, 102);
-    EXPECT_TRUE(exit.sketchChanged);
+    leaveDimensionField(m, F::toeElevation, 102);
     EXPECT_EQ(m.downstreamFoundationElevation, 102);
     EXPECT_EQ(m.downstreamNormalLevel, 102);
     EXPECT_EQ(m.downstreamFloodLevel, 104);
@@ -323,6 +321,41 @@ TEST(DimensionOk, ASectionWithoutBaseOrHeightIsNotDefined)
         shown[static_cast<int>(F::crestElevation)] = g;
         applyDimensionOk(m, shown, true, true);
         EXPECT_FALSE(m.hasFlag(sfGeometry)) << l1 << " " << g;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DimensionDlgRules, SketchDrawsTheTypedSectionOnceItCanBeDrawn)
+{
+    TParametres typed = definedSection();
+    const TSketchSection drawn = sketchSection(typed);
+    EXPECT_TRUE(drawn.asTyped);
+    EXPECT_EQ(drawn.l1, typed.baseLength);
+    EXPECT_EQ(drawn.l3, typed.downstreamSlopeOffset);
+    EXPECT_EQ(drawn.g, typed.crestElevation);
+    EXPECT_EQ(drawn.i, typed.downstreamFoundationElevation);
+
+    struct Case {
+        const char* what;
+        double l1, a, b, g;
+        int heelAgainstToe; // the sign of a - b in the fixed proportions
+    };
+    for (const Case& c : {Case{"no base length, heel above toe", 0, 110, 100, 150, 1},
+                          Case{"no base length, toe above heel", 0, 100, 110, 150, -1},
+                          Case{"crest on the base", 40, 100, 100, 100, 0}}) {
+        TParametres m = typed;
+        m.baseLength = c.l1;
+        m.heelElevation = c.a;
+        m.toeElevation = c.b;
+        m.crestElevation = c.g;
+        const TSketchSection fixed = sketchSection(m);
+        EXPECT_FALSE(fixed.asTyped) << c.what;
+        EXPECT_EQ((fixed.a > fixed.b) - (fixed.a < fixed.b), c.heelAgainstToe) << c.what;
+        EXPECT_GT(fixed.l1, 0) << c.what;
+        EXPECT_GT(fixed.g, std::max(fixed.a, fixed.b)) << c.what;
     }
 }
 
