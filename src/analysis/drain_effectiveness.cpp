@@ -60,4 +60,16 @@ void computeDrainEffectiveness(TParametres& model, int j)
                         : model.drainEffectivenessValue;
 }
 
+std::vector<int> drainedJointsThenBase(const TParametres& model)
+{
+    const PerJointArray& effectiveness = model.drainEfficiency.effectiveness;
+    std::vector<int> joints;
+    for (int j = 1; j <= model.liftJointCount; ++j)
+        if (static_cast<std::size_t>(j) < effectiveness.size() &&
+            effectiveness[static_cast<std::size_t>(j)] != 0)
+            joints.push_back(j);
+    joints.push_back(0);
+    return joints;
+}
+
 } // namespace kelvo

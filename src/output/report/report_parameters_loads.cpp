@@ -1,3 +1,4 @@
+#include "analysis/drain_effectiveness.h"
 #include "output/format/report_format.h"
 #include "output/format/summary_format.h"
 #include "output/report/report_common.h"
@@ -124,10 +125,9 @@ void addComputedDrainEfficiency(const TParametres& m, std::vector<ReportBand>& b
         return formatValue("%14.3f ", atJoint(m.joints.upstreamY, joint)) +
                formatValue("%14.3f ", atJoint(drains.effectiveness, joint));
     };
-    for (int j = 1; j <= m.liftJointCount; ++j)
-        if (atJoint(drains.effectiveness, j) != 0)
-            table.rows.push_back({formatValue("%3.0f ", j) + values(j)});
-    table.rows.push_back({"Base" + values(0)});
+    for (int j : drainedJointsThenBase(m))
+        table.rows.push_back(
+            {(j == 0 ? std::string("Base") : formatValue("%3.0f ", j)) + values(j)});
     bands.emplace_back(std::move(table));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 // The small dialog "Computation of Drain Effectiveness (E)": the drain diameter and spacing
-// from which the analysis computes the effectiveness of the drains at each joint.
+// from which the analysis computes the effectiveness of the drains at each joint, and, once
+// the model is analysed, the effectiveness that analysis computed.
 
 #include "model/parametres.h"
 #include "ui/widgets/input_dialog.h"
+
+class QTableWidget;
 
 namespace kelvo::ui {
 
@@ -14,7 +17,8 @@ class TDrainEffectivenessDlg : public TInputDialog {
     Q_OBJECT
 
   public:
-    TDrainEffectivenessDlg(const TDrainEfficiency& drainEfficiency, bool imperialUnits,
+    // `drainEfficiency` is edited; `model` says the units and what its last analysis computed.
+    TDrainEffectivenessDlg(const TDrainEfficiency& drainEfficiency, const TParametres& model,
                            QWidget* parent = nullptr);
 
     // The dialog's copy; after OK, the one the uplift dialog takes back.
@@ -22,6 +26,7 @@ class TDrainEffectivenessDlg : public TInputDialog {
 
     TNumericEdit* EditDiameter;
     TNumericEdit* EditSpacing;
+    QTableWidget* TableEffectiveness; // null until the model is analysed
 
   protected:
     void OKBtnClick() override;

@@ -235,7 +235,7 @@ void TUpliftDlg::EditGalleryElevExit()
 
 void TUpliftDlg::Button2Click()
 {
-    TDrainEffectivenessDlg dialog(values_.drainEfficiency, model_.imperialUnits, this);
+    TDrainEffectivenessDlg dialog(values_.drainEfficiency, model_, this);
     if (dialog.exec() == QDialog::Accepted)
         values_.drainEfficiency = dialog.drainEfficiency();
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/uplift/uplift_dlg_rules.h"
 
+#include "analysis/drain_effectiveness.h"
+
 #include <algorithm>
 
 namespace kelvo::ui {
@@ -149,6 +151,22 @@ void applyDrainEffectivenessOk(TDrainEfficiency& drainEfficiency, double diamete
 {
     drainEfficiency.drainDiameter = std::max(diameter, smallestDrainDimension);
     drainEfficiency.drainSpacing = std::max(spacing, smallestDrainDimension);
+}
+
+std::vector<TComputedEffectiveness> computedDrainEffectiveness(const TParametres& model)
+{
+    const TDrainEfficiency& drains = model.drainEfficiency;
+    const auto count = static_cast<std::size_t>(model.liftJointCount) + 1;
+    if (!model.hasFlag(sfAnalysed) || !model.drainsPresent || !drains.computeEffectiveness ||
+        drains.effectiveness.size() < count || model.joints.upstreamY.size() < count)
+        return {};
+    std::vector<TComputedEffectiveness> lines;
+    for (int j : drainedJointsThenBase(model)) {
+        const auto at = static_cast<std::size_t>(j);
+        lines.push_back({j == 0 ? std::string("Base") : std::to_string(j),
+                         model.joints.upstreamY[at], drains.effectiveness[at]});
+    }
+    return lines;
 }
 
 } // namespace kelvo::ui

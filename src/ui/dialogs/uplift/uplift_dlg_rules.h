@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvo::ui {
 
@@ -94,5 +95,17 @@ constexpr double smallestDrainDimension = 0.001;
 // The drain effectiveness dialog's OK: the diameter and spacing, at least
 // smallestDrainDimension each, go into `drainEfficiency`.
 void applyDrainEffectivenessOk(TDrainEfficiency& drainEfficiency, double diameter, double spacing);
+
+// A line of the computed drain effectiveness: the joint ("Base" for the base joint), its
+// elevation and the effectiveness the last analysis found there.
+struct TComputedEffectiveness {
+    std::string joint;
+    double elevation = 0;
+    double effectiveness = 0;
+};
+
+// What the last analysis computed, joint by joint as the model parameters report lists it;
+// nothing when the model is not analysed or its effectiveness is given rather than computed.
+std::vector<TComputedEffectiveness> computedDrainEffectiveness(const TParametres& model);
 
 } // namespace kelvo::ui

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 using namespace kelvo;
 using namespace kelvo::ui;
@@ -200,6 +201,30 @@ class UpliftDlgTest : public QObject {
         QVERIFY(drains.computeEffectiveness);
         QCOMPARE(drains.drainDiameter, 0.2);
         QCOMPARE(drains.drainSpacing, 0.001);
+    }
+
+    void effectivenessDialogShowsWhatTheLastAnalysisComputed()
+    {
+        TParametres analysed = drainedSection();
+        analysed.joints.upstreamY = {100};
+        analysed.drainEfficiency.computeEffectiveness = true;
+        analysed.drainEfficiency.effectiveness = {0.625};
+        for (const bool isAnalysed : {true, false}) {
+            analysed.setFlag(sfAnalysed, isAnalysed);
+            TUpliftDlg dialog(analysed, dialogs);
+            showAndWait(dialog);
+            WhenModal<TDrainEffectivenessDlg> look([isAnalysed](TDrainEffectivenessDlg* shown) {
+                QCOMPARE(shown->TableEffectiveness != nullptr, isAnalysed);
+                if (isAnalysed) {
+                    QCOMPARE(shown->TableEffectiveness->rowCount(), 1);
+                    QCOMPARE(shown->TableEffectiveness->item(0, 0)->text(), QString("Base"));
+                    QCOMPARE(shown->TableEffectiveness->item(0, 1)->text(), QString("100.000"));
+                    QCOMPARE(shown->TableEffectiveness->item(0, 2)->text(), QString("0.625"));
+                }
+                shown->CancelBtn->click();
+            });
+            dialog.Button2->click();
+        }
     }
 
     void documentTakesTheModelBackOnlyOnOk()

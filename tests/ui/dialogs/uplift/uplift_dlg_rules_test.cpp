@@ -181,3 +181,42 @@ TEST(UpliftDlgRules, PictureAndCommentFollowTheGuideline)
     EXPECT_EQ(upliftComment(ferc1999Item)[1],
               "KELVO will do calculations using effective stresses.");
 }
+
+namespace {
+
+TEST(UpliftDlgRules, ComputedEffectivenessOnceAnalysedAsTheReportListsIt)
+{
+    TParametres computed = drainedSection();
+    computed.liftJointCount = 2;
+    computed.joints.upstreamY = {100, 150, 125};
+    computed.drainEfficiency.computeEffectiveness = true;
+    computed.drainEfficiency.effectiveness = {0.62, 0, 0.48}; // joint 1 above the drains
+
+    const std::vector<TComputedEffectiveness> lines = computedDrainEffectiveness(computed);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].joint, "2");
+    EXPECT_EQ(lines[0].elevation, 125);
+    EXPECT_EQ(lines[0].effectiveness, 0.48);
+    EXPECT_EQ(lines[1].joint, "Base");
+    EXPECT_EQ(lines[1].elevation, 100);
+    EXPECT_EQ(lines[1].effectiveness, 0.62);
+
+    struct Case {
+        const char* what;
+        void (*change)(TParametres&);
+    };
+    for (const Case& c : {
+             Case{"not analysed", [](TParametres& m) { m.setFlag(sfAnalysed, false); }},
+             Case{"effectiveness given",
+                  [](TParametres& m) { m.drainEfficiency.computeEffectiveness = false; }},
+             Case{"no drains", [](TParametres& m) { m.drainsPresent = false; }},
+             Case{"analysed before joints were added",
+                  [](TParametres& m) { m.drainEfficiency.effectiveness = {0.62}; }},
+         }) {
+        TParametres m = computed;
+        c.change(m);
+        EXPECT_TRUE(computedDrainEffectiveness(m).empty()) << c.what;
+    }
+}
+
+} // namespace
