@@ -1,39 +1,37 @@
 #include "ui/frame/command_icons.h"
 
-#include <QFont>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 namespace kelvo::ui {
 
 namespace {
 
-// Paints the tile at whatever size and density the icon is asked for.
-class TTileIconEngine : public QIconEngine {
+// Paints the pictogram at whatever size and density the icon is asked for, with the colours of
+// the application's palette at that moment.
+class TPictogramIconEngine : public QIconEngine {
   public:
-    TTileIconEngine(QString abbreviation, QColor colour)
-        : abbreviation_(std::move(abbreviation)), colour_(std::move(colour))
+    TPictogramIconEngine(TPictogram pictogram, QColor accent)
+        : pictogram_(pictogram), accent_(std::move(accent))
     {
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        const QColor fill = mode == QIcon::Disabled ? QColor(190, 190, 190) : colour_;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF tile = QRectF(rect).adjusted(1, 1, -1, -1);
-        painter->setPen(QPen(fill.darker(140), 1));
-        painter->setBrush(fill);
-        painter->drawRoundedRect(tile, tile.width() / 6, tile.height() / 6);
-        QFont font = painter->font();
-        font.setBold(true);
-        font.setPixelSize(
-            qMax(6, static_cast<int>(tile.height() * (abbreviation_.size() > 2 ? 0.36 : 0.46))));
-        painter->setFont(font);
-        painter->setPen(mode == QIcon::Disabled ? QColor(245, 245, 245) : Qt::white);
-        painter->drawText(tile, Qt::AlignCenter, abbreviation_);
-        painter->restore();
+        const QPalette palette = QGuiApplication::palette();
+        const bool disabled = mode == QIcon::Disabled;
+        const QColor ink =
+            palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        // On a dark window the accents are lightened so that they stand out as much as on a
+        // light one.
+        const bool dark = palette.color(QPalette::Window).lightness() < 128;
+        QColor accent = dark ? accent_.lighter(150) : accent_;
+        if (disabled)
+            accent = ink;
+        paintPictogram(*painter, pictogram_, QRectF(rect), ink, accent);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -52,18 +50,18 @@ class TTileIconEngine : public QIconEngine {
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new TTileIconEngine(abbreviation_, colour_); }
+    QIconEngine* clone() const override { return new TPictogramIconEngine(pictogram_, accent_); }
 
   private:
-    QString abbreviation_;
-    QColor colour_;
+    TPictogram pictogram_;
+    QColor accent_;
 };
 
 } // namespace
 
-QIcon commandIcon(const QString& abbreviation, const QColor& colour)
+QIcon commandIcon(TPictogram pictogram, const QColor& accent)
 {
-    return QIcon(new TTileIconEngine(abbreviation, colour));
+    return QIcon(new TPictogramIconEngine(pictogram, accent));
 }
 
 } // namespace kelvo::ui

@@ -55,14 +55,13 @@ int cascadeStep(const QMdiSubWindow* window)
            window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
 }
 
-QToolButton* dropDownButton(const QString& caption, const QString& abbreviation,
-                            const QColor& colour, const QString& hint)
+QToolButton* dropDownButton(const QString& caption, TPictogram pictogram, const QString& hint)
 {
     auto* button = new QToolButton;
     button->setText(caption);
     button->setToolTip(caption);
     button->setStatusTip(hint);
-    button->setIcon(commandIcon(abbreviation, colour));
+    button->setIcon(commandIcon(pictogram, accent::results));
     button->setPopupMode(QToolButton::MenuButtonPopup);
     return button;
 }
@@ -100,19 +99,19 @@ void TMainForm::createFileMenu()
     FileMenu = menuBar()->addMenu("&File");
     FileNewItem = addCommand(FileMenu, "&New", "Create a new dam model");
     FileNewItem->setShortcut(QKeySequence::New);
-    FileNewItem->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    FileNewItem->setIcon(commandIcon(TPictogram::newFile, accent::file));
     FileOpenItem = addCommand(FileMenu, "&Open", "Open a dam model file");
     FileOpenItem->setShortcut(QKeySequence::Open);
-    FileOpenItem->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FileOpenItem->setIcon(commandIcon(TPictogram::openFile, accent::file));
     FileCloseItem = addCommand(FileMenu, "&Close", "Close the active dam model");
     FileSaveItem = addCommand(FileMenu, "&Save", "Save the active dam model");
     FileSaveItem->setShortcut(QKeySequence::Save);
-    FileSaveItem->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    FileSaveItem->setIcon(commandIcon(TPictogram::saveFile, accent::file));
     FileSaveAsItem =
         addCommand(FileMenu, "Save &As...", "Save the active dam model under a new name");
     FileMenu->addSeparator();
     CalculatorItem = addCommand(FileMenu, "MS Calculator", "Start the calculator");
-    CalculatorItem->setIcon(commandIcon("+-", QColor(90, 90, 90)));
+    CalculatorItem->setIcon(commandIcon(TPictogram::calculator, accent::file));
     OptionsItem = unavailableCommand(
         FileMenu, "KELVO Options",
         "Not available: KELVO has no options; the unit system is chosen on the toolbar");
@@ -164,7 +163,7 @@ void TMainForm::createOtherMenus()
     HelpMenu = menuBar()->addMenu("&Help");
     HelpIndexItem = addCommand(HelpMenu, "Help &Index", "Open the help of KELVO");
     HelpIndexItem->setShortcut(QKeySequence::HelpContents);
-    UserManualItem = addCommand(HelpMenu, "&User Manual", "Open the user's manual of KELVO");
+    UserManualItem = addCommand(HelpMenu, "&User manual", "Open the user manual of KELVO");
     HelpMenu->addSeparator();
     WebUpdateItem = unavailableCommand(
         HelpMenu, "&Web update",
@@ -203,11 +202,11 @@ void TMainForm::createToolBars()
 
     AnalysisToolBar = addToolBar("Analysis and Reports");
     AnalysisToolBar->setObjectName("AnalysisAndReports");
-    ReportsButton = dropDownButton("Reports", "Rp", QColor(40, 110, 60),
+    ReportsButton = dropDownButton("Reports", TPictogram::reports,
                                    "Print preview of a report (the button runs the last chosen)");
-    ExcelButton = dropDownButton("MS Excel", "Xl", QColor(30, 120, 70),
+    ExcelButton = dropDownButton("MS Excel", TPictogram::spreadsheet,
                                  "Export to a spreadsheet (the button runs the last chosen)");
-    GraphsButton = dropDownButton("Graphical views of joints", "Gr", QColor(40, 90, 150),
+    GraphsButton = dropDownButton("Graphical views of joints", TPictogram::graphs,
                                   "Plots of the results of the joints");
     AnalysisToolBar->addWidget(ReportsButton);
     AnalysisToolBar->addWidget(ExcelButton);
@@ -227,8 +226,8 @@ void TMainForm::createToolBars()
 
     ParametricToolBar = addToolBar("Parametric Analyses");
     ParametricToolBar->setObjectName("ParametricAnalyses");
-    DisplacementButton = ParametricToolBar->addAction(commandIcon("Dp", QColor(120, 80, 140)),
-                                                      "Displacement analysis");
+    DisplacementButton = ParametricToolBar->addAction(
+        commandIcon(TPictogram::displacement, accent::parametric), "Displacement analysis");
     DisplacementButton->setStatusTip("Displacement analysis");
     DisplacementButton->setEnabled(false);
 }

@@ -24,12 +24,6 @@ namespace kelvo::ui {
 
 namespace {
 
-const QColor modelColour(150, 110, 60);
-const QColor loadColour(40, 100, 170);
-const QColor seismicColour(170, 60, 50);
-const QColor analysisColour(30, 130, 90);
-const QColor parametricColour(120, 80, 140);
-
 QAction* command(QMenu* menu, const QString& caption, const QString& hint)
 {
     QAction* action = menu->addAction(caption);
@@ -38,11 +32,11 @@ QAction* command(QMenu* menu, const QString& caption, const QString& hint)
     return action;
 }
 
-QAction* tool(QMenu* menu, const QString& caption, const QString& hint, const QString& abbreviation,
+QAction* tool(QMenu* menu, const QString& caption, const QString& hint, TPictogram pictogram,
               const QColor& colour)
 {
     QAction* action = command(menu, caption, hint);
-    action->setIcon(commandIcon(abbreviation, colour));
+    action->setIcon(commandIcon(pictogram, colour));
     return action;
 }
 
@@ -82,51 +76,59 @@ void TMDIChild::createMenus()
     }
 
     ParametersMenu = new QMenu("&Parameters", this);
-    GeneralInformationItem = tool(ParametersMenu, "&General information",
-                                  "Project, dam and engineer", "Gi", modelColour);
+    GeneralInformationItem =
+        tool(ParametersMenu, "&General information", "Project, dam and engineer",
+             TPictogram::generalInformation, accent::model);
     QMenu* modelMenu = ParametersMenu->addMenu("&Model");
-    SectionGeometryItem =
-        tool(modelMenu, "&Section geometry", "Outline of the dam section", "Sg", modelColour);
-    MassesItem = tool(modelMenu, "&Masses", "Concentrated masses", "Ma", modelColour);
-    JointMaterialsItem =
-        tool(modelMenu, "&Lift joints materials",
-             "Strength of the concrete, the rock and the joints", "Mt", modelColour);
+    SectionGeometryItem = tool(modelMenu, "&Section geometry", "Outline of the dam section",
+                               TPictogram::sectionGeometry, accent::model);
+    MassesItem =
+        tool(modelMenu, "&Masses", "Concentrated masses", TPictogram::masses, accent::model);
+    JointMaterialsItem = tool(modelMenu, "&Lift joints materials",
+                              "Strength of the concrete, the rock and the joints",
+                              TPictogram::jointMaterials, accent::model);
     LiftJointsItem = tool(modelMenu, "Lift &Joints", "Elevations and angles of the lift joints",
-                          "Lj", modelColour);
-    PreCrackedJointsItem = tool(modelMenu, "&Pre-Cracked lft joints",
-                                "Cracks that exist before the analysis", "Pc", modelColour);
+                          TPictogram::liftJoints, accent::model);
+    PreCrackedJointsItem =
+        tool(modelMenu, "&Pre-Cracked lift joints", "Cracks that exist before the analysis",
+             TPictogram::preCrackedJoints, accent::model);
     QMenu* staticMenu = ParametersMenu->addMenu("&Static Loads");
-    ReservoirItem = tool(staticMenu, "&Reservoir, ice, floating debris && silt",
-                         "Water levels, ice, floating debris and silt", "Rs", loadColour);
+    ReservoirItem =
+        tool(staticMenu, "&Reservoir, ice, floating debris && silt",
+             "Water levels, ice, floating debris and silt", TPictogram::reservoir, accent::load);
     DrainageItem = tool(staticMenu, "&Drainage system / Uplift pressures",
-                        "Drains and uplift pressure diagrams", "Up", loadColour);
-    PostTensioningItem =
-        tool(staticMenu, "&Post-tensioning cables", "Post-tensioning cables", "Pt", loadColour);
-    AppliedForcesItem =
-        tool(staticMenu, "Applied &Forces", "Forces applied to the section", "Af", loadColour);
+                        "Drains and uplift pressure diagrams", TPictogram::drainage, accent::load);
+    PostTensioningItem = tool(staticMenu, "&Post-tensioning cables", "Post-tensioning cables",
+                              TPictogram::postTensioning, accent::load);
+    AppliedForcesItem = tool(staticMenu, "Applied &Forces", "Forces applied to the section",
+                             TPictogram::appliedForces, accent::load);
     QMenu* seismicMenu = ParametersMenu->addMenu("S&eismic Loads");
-    PseudoStaticItem = tool(seismicMenu, "Pseudo-static analysis (Seismic coefficient)",
-                            "Seismic coefficients and added masses", "Ps", seismicColour);
-    PseudoDynamicItem =
-        tool(seismicMenu, "Pseudo-dynamic analysis (Chopra's method)",
-             "Spectral accelerations of the simplified method", "Pd", seismicColour);
-    CrackingOptionsItem = tool(ParametersMenu, "&Cracking options",
-                               "How cracks start and grow along the joints", "Co", loadColour);
-    LoadCombinationsItem =
-        tool(ParametersMenu, "&Load combinations",
-             "Load combinations, their factors and safety factors", "Lc", loadColour);
+    PseudoStaticItem =
+        tool(seismicMenu, "Pseudo-static analysis (Seismic coefficient)",
+             "Seismic coefficients and added masses", TPictogram::pseudoStatic, accent::seismic);
+    PseudoDynamicItem = tool(seismicMenu, "Pseudo-dynamic analysis (Chopra's method)",
+                             "Spectral accelerations of the simplified method",
+                             TPictogram::pseudoDynamic, accent::seismic);
+    CrackingOptionsItem =
+        tool(ParametersMenu, "&Cracking options", "How cracks start and grow along the joints",
+             TPictogram::crackingOptions, accent::load);
+    LoadCombinationsItem = tool(ParametersMenu, "&Load combinations",
+                                "Load combinations, their factors and safety factors",
+                                TPictogram::loadCombinations, accent::load);
     QMenu* parametricMenu = ParametersMenu->addMenu("&Parametric analyses");
-    MonteCarloItem = tool(parametricMenu, "Monte-Carlo simulations",
-                          "Probabilistic analysis of one joint", "MC", parametricColour);
+    MonteCarloItem =
+        tool(parametricMenu, "Monte-Carlo simulations", "Probabilistic analysis of one joint",
+             TPictogram::monteCarlo, accent::parametric);
     IncrementalItem = tool(parametricMenu, "Incremental load analysis",
-                           "One load increased step by step on one joint", "In", parametricColour);
+                           "One load increased step by step on one joint", TPictogram::incremental,
+                           accent::parametric);
     FragilityItem = command(parametricMenu, "Fragility curve",
                             "Probability of failure against a load quantity, and per year");
     DisplacementItem = command(parametricMenu, "Displacement analysis", "Displacement analysis");
 
     AnalysisMenu = new QMenu("&Analysis", this);
     StartAnalysesItem = tool(AnalysisMenu, "&Start analyses", "Analyse every load combination",
-                             QString::fromUtf8("\u25B6"), analysisColour);
+                             TPictogram::startAnalyses, accent::analysis);
 
     ResultsMenu = new QMenu("&Results", this);
     QMenu* reportsMenu = ResultsMenu->addMenu("Reports");
@@ -264,9 +266,18 @@ QList<QAction*> TMDIChild::inputCommands() const
 void TMDIChild::setTitle(const QString& title)
 {
     title_ = title;
-    setWindowTitle(title);
+    // "[*]" is where the title bar shows the asterisk of a model with unsaved changes.
+    setWindowTitle(title + "[*]");
     if (parentWidget())
-        parentWidget()->setWindowTitle(title);
+        parentWidget()->setWindowTitle(title + "[*]");
+}
+
+void TMDIChild::showModified()
+{
+    const bool modified = model_.hasFlag(sfModified);
+    setWindowModified(modified);
+    if (parentWidget())
+        parentWidget()->setWindowModified(modified);
 }
 
 void TMDIChild::markSaved()
@@ -315,6 +326,7 @@ void TMDIChild::UpdateMenuItems()
     IncrementalPlotsItem->setEnabled(enabled.incrementalResults);
     ScenicItem->setChecked(model_.technicalView == 0);
     TechnicalItem->setChecked(model_.technicalView != 0);
+    showModified();
 }
 
 void TMDIChild::editModel(const TModelDialog& dialog, TEditSteps steps)

@@ -49,6 +49,8 @@ class TMDIChild : public QWidget {
 
     // Clears the modified mark once the model is written, here and in the current model.
     void markSaved();
+    // The title bar marks a model with unsaved changes with an asterisk.
+    void showModified();
 
     // Switches the model to the metric or imperial system; nothing when it is already in it.
     void switchUnitSystem(bool imperial);

@@ -193,11 +193,18 @@ class FileCommandsTest : public QObject {
     void savingUntitledDocumentNamesItAndAddsDamExtension()
     {
         TMDIChild* document = form->FileNewItemClick();
+        // The title bar marks unsaved changes with an asterisk until the model is saved.
+        QWidget* titleBar = document->parentWidget();
+        QVERIFY(!titleBar->isWindowModified());
         modify(document);
+        QVERIFY(titleBar->isWindowModified());
+        QVERIFY(titleBar->windowTitle().endsWith("[*]"));
         dialogs.saveChoices = {TChosenFile{path("first"), 0}};
         form->FileSaveItemClick();
         QCOMPARE(document->title(), path("first.dam"));
         QVERIFY(!document->isModified());
+        QVERIFY(!titleBar->isWindowModified());
+        QCOMPARE(titleBar->windowTitle(), path("first.dam") + "[*]");
         QCOMPARE(form->lastDirectory(), folder.path());
         QCOMPARE(form->recentFiles().front(), path("first.dam").toStdString());
         QCOMPARE(readModelAnyFormat(path("first.dam").toStdString()).gravity, 9.8);
