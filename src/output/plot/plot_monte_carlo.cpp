@@ -72,6 +72,7 @@ MonteCarloCurve monteCarloCurve(const TParametres& model, MonteCarloSection sect
     const std::size_t k =
         at(section == MonteCarloSection::inputs ? item : probabilisticRowCount + item);
     MonteCarloCurve curve;
+    curve.yTitle = cumulative ? "Cumulative probability" : "Probability density";
     const double lo = model.monteCarloMinimum.at(k);
     const double hi = model.monteCarloMaximum[k];
     curve.mean = formatValue("%10.4f", model.monteCarloMean[k]);

@@ -38,6 +38,7 @@ struct MonteCarloCurve {
     PlotRange y;
     int xDecimals = 1;
     int yDecimals = 1;
+    std::string yTitle; // "Probability density" or "Cumulative probability"
     // Texts of the statistics labels.
     std::string mean;
     std::string stdDev;

@@ -13,7 +13,8 @@ QChart* buildMonteCarloChart(const MonteCarloCurve& curve, const QString& variab
         return chart;
     }
     addValueAxis(*chart, Qt::AlignBottom, variable.trimmed(), curve.x, curve.xDecimals);
-    addValueAxis(*chart, Qt::AlignLeft, {}, curve.y, curve.yDecimals);
+    addValueAxis(*chart, Qt::AlignLeft, QString::fromStdString(curve.yTitle), curve.y,
+                 curve.yDecimals);
     addPolyline(*chart, curve.points, Qt::blue, 2);
     return chart;
 }

@@ -4,9 +4,11 @@
 #include "ui/frame/program_icon.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 
 namespace kelvo::ui {
 
@@ -14,6 +16,10 @@ TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setFixedSize(480, 260);
+    // A splash window has no frame for the window manager to place: it centres itself on the
+    // screen's free area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     timer_.setSingleShot(true);
     timer_.start(5000);
 }

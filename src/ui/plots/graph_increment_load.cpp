@@ -52,6 +52,12 @@ TGraphIncrementLoad::TGraphIncrementLoad(const TParametres& model, TUserDialogs&
 
     connect(ChartView, &TPlotChartView::mouseMovedInChart, this,
             &TGraphIncrementLoad::RChartMouseMoveInChart);
+    // The window opens with the first output that was computed.
+    for (int row = 0; row < CheckListBox->count(); ++row)
+        if (CheckListBox->item(row)->flags() & Qt::ItemIsEnabled) {
+            CheckListBox->item(row)->setCheckState(Qt::Checked);
+            break;
+        }
 }
 
 void TGraphIncrementLoad::CheckListBoxClickCheck()

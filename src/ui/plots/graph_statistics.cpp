@@ -88,6 +88,13 @@ TGraphStatistics::TGraphStatistics(const TParametres& model, TUserDialogs& dialo
 
     connect(ChartView, &TPlotChartView::mouseMovedInChart, this,
             &TGraphStatistics::RChartMouseMoveInChart);
+    // The window opens on the first output, or on the first input when no output was kept.
+    for (QTreeWidgetItem* section : {outputs, inputs})
+        if (section->childCount() > 0) {
+            SectionListBox->setCurrentItem(section->child(0));
+            SectionListBoxSubItemClick(section->child(0));
+            break;
+        }
 }
 
 void TGraphStatistics::SectionListBoxSubItemClick(QTreeWidgetItem* item)

@@ -82,7 +82,12 @@ TGraphicsDlg::TGraphicsDlg(const TParametres& model, TUserDialogs& dialogs, QWid
 
     connect(ChartView, &TPlotChartView::mouseMovedInChart, this,
             &TGraphicsDlg::RChartMouseMoveInChart);
+    // The window opens on the first joint and the first combination of the lists.
     ChartView->showChart(buildEmptyJointChart(jointAxisTitles(model_)));
+    if (CombinationList->count() > 0)
+        CombinationList->setCurrentRow(0);
+    if (JointList->count() > 0)
+        JointList->setCurrentRow(0);
 }
 
 void TGraphicsDlg::select(int joint, int combination)
@@ -105,6 +110,9 @@ void TGraphicsDlg::CombinationListChange()
 
 void TGraphicsDlg::drawJointDiagram()
 {
+    // The read-out under the mouse belonged to the diagram drawn before.
+    StressValue->clear();
+    PositionValue->clear();
     if (joint_ < 0 || combination_ < 0) {
         plot_.reset();
         ChartView->showChart(buildEmptyJointChart(jointAxisTitles(model_)));

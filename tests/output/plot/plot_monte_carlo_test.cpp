@@ -44,6 +44,7 @@ TEST(MonteCarloPlot, DensityOfAKnownSample)
     EXPECT_EQ(pdf.mean, "    2.9100");
     EXPECT_EQ(pdf.minimum, "    1.0000");
     EXPECT_EQ(pdf.failureProbability, "0.00000");
+    EXPECT_EQ(pdf.yTitle, "Probability density");
 }
 
 TEST(MonteCarloPlot, DistributionOfAKnownSampleEndsAtOne)
@@ -56,6 +57,7 @@ TEST(MonteCarloPlot, DistributionOfAKnownSampleEndsAtOne)
     for (std::size_t a = 0; a < 4; ++a)
         EXPECT_NEAR(cdf.points[a].y, expected[a], 1e-12) << a;
     EXPECT_NEAR(cdf.y.maximum, 1, 1e-12);
+    EXPECT_EQ(cdf.yTitle, "Cumulative probability");
     EXPECT_NEAR(curveValueAt(cdf, 1.5), 0.15, 1e-12);
     EXPECT_NEAR(curveValueAt(cdf, 3.75), 0.85, 1e-12);
     EXPECT_NEAR(curveValueAt(cdf, 0), 0.1, 1e-12);

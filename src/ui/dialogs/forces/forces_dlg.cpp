@@ -63,7 +63,7 @@ void TForcesDlg::showForces()
 {
     ListBox->clear();
     for (const TAppliedForce& force : forces_)
-        ListBox->addItem(QString::fromStdString(forceListLine(force)));
+        ListBox->addItem(QString::fromStdString(forceListLine(force, model_.imperialUnits)));
     ListBoxClick();
 }
 

@@ -1,16 +1,16 @@
 #include "ui/dialogs/forces/forces_dlg_rules.h"
 
+#include "ui/widgets/list_line_rules.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace kelvo::ui {
 
-std::string forceListLine(const TAppliedForce& force)
+std::string forceListLine(const TAppliedForce& force, bool imperial)
 {
-    char line[128];
-    std::snprintf(line, sizeof line, "(x:%8.3f, el:%8.3f) (H:%8.1f, V:%8.1f)", force.x,
-                  force.elevation, force.horizontalForce, force.verticalForce);
-    return line;
+    return placedComponentsLine(force.x, force.elevation, force.horizontalForce,
+                                force.verticalForce, UnitKind::force, imperial,
+                                imperial ? "%8.3f" : "%8.1f");
 }
 
 std::vector<TAppliedForce> forcesWithoutRows(const std::vector<TAppliedForce>& forces,

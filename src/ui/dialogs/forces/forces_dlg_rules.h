@@ -10,8 +10,9 @@
 
 namespace kelvo::ui {
 
-// The list line of a force: "(x:%8.3f, el:%8.3f) (H:%8.1f, V:%8.1f)".
-std::string forceListLine(const TAppliedForce& force);
+// The list line of a force with its units: "(x:%8.3f m, el:%8.3f m) (H:%8.1f kN, V:%8.1f kN)";
+// in feet and kips the components keep three decimals, a kip being some 4.4 kN.
+std::string forceListLine(const TAppliedForce& force, bool imperial);
 
 // The forces that stay when the given rows of the list are removed, in their order.
 std::vector<TAppliedForce> forcesWithoutRows(const std::vector<TAppliedForce>& forces,

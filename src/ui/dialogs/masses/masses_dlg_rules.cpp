@@ -1,6 +1,6 @@
 #include "ui/dialogs/masses/masses_dlg_rules.h"
 
-#include "output/format/summary_format.h"
+#include "ui/widgets/list_line_rules.h"
 
 #include <algorithm>
 
@@ -16,18 +16,17 @@ void countMasses(TParametres& m)
 
 } // namespace
 
-std::string massListRow(const TConcentratedMass& mass)
+std::string massListRow(const TConcentratedMass& mass, bool imperial)
 {
-    return "(x:" + formatValue("%8.3f", mass.x) + ", el:" + formatValue("%8.3f", mass.elevation) +
-           ") (H:" + formatValue("%8.1f", mass.horizontalMass) +
-           ", V:" + formatValue("%8.1f", mass.verticalMass) + ")";
+    return placedComponentsLine(mass.x, mass.elevation, mass.horizontalMass, mass.verticalMass,
+                                UnitKind::mass, imperial, "%8.1f");
 }
 
 std::vector<std::string> massListRows(const TParametres& m)
 {
     std::vector<std::string> rows;
     for (const TConcentratedMass& mass : m.masses.items)
-        rows.push_back(massListRow(mass));
+        rows.push_back(massListRow(mass, m.imperialUnits));
     return rows;
 }
 

@@ -10,8 +10,9 @@
 
 namespace kelvo::ui {
 
-// The row of a mass in the list: "(x:%8.3f, el:%8.3f) (H:%8.1f, V:%8.1f)".
-std::string massListRow(const TConcentratedMass& mass);
+// The row of a mass in the list with its units: "(x:%8.3f m, el:%8.3f m) (H:%8.1f kg,
+// V:%8.1f kg)", in feet and pounds for an imperial model.
+std::string massListRow(const TConcentratedMass& mass, bool imperial);
 
 // The rows of the model's masses, in their order.
 std::vector<std::string> massListRows(const TParametres& model);

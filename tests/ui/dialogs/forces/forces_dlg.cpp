@@ -79,7 +79,7 @@ class ForcesDlgTest : public QObject {
             click(&dialog, "ButtonAdd");
         }
         QCOMPARE(lines(dialog.ListBox),
-                 QStringList{"(x:   2.000, el:  20.000) (H:   100.0, V:     0.0)"});
+                 QStringList{"(x:   2.000 m, el:  20.000 m) (H:   100.0 kN, V:     0.0 kN)"});
         click(&dialog, "OKBtn");
         QCOMPARE(model.forceCount, 1);
         QCOMPARE(model.forces.items[0].x, 2.0);
@@ -140,7 +140,7 @@ class ForcesDlgTest : public QObject {
             });
             click(&dialog, "ButtonChange");
         }
-        QVERIFY(lines(dialog.ListBox)[1].endsWith("V:   -50.0)"));
+        QVERIFY(lines(dialog.ListBox)[1].endsWith("V:   -50.0 kN)"));
 
         dialog.ListBox->item(0)->setSelected(true);
         dialog.ListBox->item(1)->setSelected(true);

@@ -77,8 +77,11 @@ TEST(AppliedForces, OnlyAForceWithoutAnyComponentIsRefused)
 
 TEST(AppliedForces, ListLineShowsThePlaceAndTheComponents)
 {
-    EXPECT_EQ(forceListLine({12.5, -3.25, 1000.04, -250.06}),
-              "(x:  12.500, el:  -3.250) (H:  1000.0, V:  -250.1)");
+    EXPECT_EQ(forceListLine({12.5, -3.25, 1000.04, -250.06}, false),
+              "(x:  12.500 m, el:  -3.250 m) (H:  1000.0 kN, V:  -250.1 kN)");
+    // A force of a few kips keeps the decimals that a tenth of a kip would lose.
+    EXPECT_EQ(forceListLine({41, 10.5, 2.2481, -0.0004}, true),
+              "(x:  41.000 ft, el:  10.500 ft) (H:   2.248 kip, V:   0.000 kip)");
 }
 
 TEST(AppliedForces, RemovingKeepsTheOtherForcesInOrder)

@@ -85,7 +85,7 @@ class MassesDlgTest : public QObject {
             dialog.ButtonAdd->click();
         }
         QCOMPARE(rows(dialog.ListBox),
-                 QStringList{"(x:   5.000, el: 100.000) (H:  1000.0, V:  1000.0)"});
+                 QStringList{"(x:   5.000 m, el: 100.000 m) (H:  1000.0 kg, V:  1000.0 kg)"});
         dialog.OKBtn->click();
 
         QCOMPARE(model.massCount, 1);
@@ -118,7 +118,7 @@ class MassesDlgTest : public QObject {
         }
         QCOMPARE(dialog.ListBox->count(), 2);
         QCOMPARE(dialog.ListBox->item(1)->text(),
-                 QString("(x:   3.000, el:  30.000) (H:     0.0, V:     0.0)"));
+                 QString("(x:   3.000 m, el:  30.000 m) (H:     0.0 kg, V:     0.0 kg)"));
         // Two rows selected: they can be removed, not edited.
         dialog.ListBox->selectAll();
         QVERIFY(dialog.ButtonRemove->isEnabled());

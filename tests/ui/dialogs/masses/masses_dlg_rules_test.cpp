@@ -34,26 +34,29 @@ struct RowCase {
     const char* name;
     TConcentratedMass mass;
     const char* row;
+    bool imperial = false;
 };
 
 class MassRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(MassRowTest, ShowsPositionAndMasses)
 {
-    EXPECT_EQ(massListRow(GetParam().mass), GetParam().row);
+    EXPECT_EQ(massListRow(GetParam().mass, GetParam().imperial), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masses, MassRowTest,
-    testing::Values(
-        RowCase{"Crest", mass(5, 100, 1000, 1000),
-                "(x:   5.000, el: 100.000) (H:  1000.0, V:  1000.0)"},
-        RowCase{"UpstreamOfTheHeel", mass(-2.5, 12.3456, 0, 250.04),
-                "(x:  -2.500, el:  12.346) (H:     0.0, V:   250.0)"},
-        RowCase{"WiderThanItsColumn", mass(12345.678, 0, 123456789, 1),
-                "(x:12345.678, el:   0.000) (H:123456789.0, V:     1.0)"},
-        RowCase{"TinyNegativeShowsNoSign", mass(-0.0001, 0, -0.01, 0),
-                "(x:   0.000, el:   0.000) (H:     0.0, V:     0.0)"}),
+    testing::Values(RowCase{"Crest", mass(5, 100, 1000, 1000),
+                            "(x:   5.000 m, el: 100.000 m) (H:  1000.0 kg, V:  1000.0 kg)"},
+                    RowCase{"UpstreamOfTheHeel", mass(-2.5, 12.3456, 0, 250.04),
+                            "(x:  -2.500 m, el:  12.346 m) (H:     0.0 kg, V:   250.0 kg)"},
+                    RowCase{"WiderThanItsColumn", mass(12345.678, 0, 123456789, 1),
+                            "(x:12345.678 m, el:   0.000 m) (H:123456789.0 kg, V:     1.0 kg)"},
+                    RowCase{"TinyNegativeShowsNoSign", mass(-0.0001, 0, -0.01, 0),
+                            "(x:   0.000 m, el:   0.000 m) (H:     0.0 kg, V:     0.0 kg)"},
+                    RowCase{"Imperial", mass(16.4, 328, 2200, 0),
+                            "(x:  16.400 ft, el: 328.000 ft) (H:  2200.0 lb, V:     0.0 lb)",
+                            true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MassDialogCaptionTest, AddsAZeroMassAndEditsAnyOther)
