@@ -135,7 +135,7 @@ void TMDIChild::DrainageItemClick()
 void TMDIChild::PostTensioningItemClick()
 {
     editModel([this](TParametres& model) {
-        TPostTensionDlg dialog(model, mainForm_.dialogs(), this);
+        TPostTensionDlg dialog(model, this);
         return confirmed(dialog, model);
     });
 }

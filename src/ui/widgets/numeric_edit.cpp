@@ -5,6 +5,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include <cmath>
@@ -16,25 +20,32 @@ namespace {
 // Lets through what may stand in the box while a number is typed.
 class TNumberValidator : public QValidator {
   public:
-    TNumberValidator(int decimals, bool allowNegative, TNumberSeparators separators,
-                     QObject* parent)
-        : QValidator(parent), decimals_(decimals), allowNegative_(allowNegative),
-          separators_(std::move(separators))
+    TNumberValidator(int decimals, TNumberSeparators separators, QObject* parent)
+        : QValidator(parent), decimals_(decimals), separators_(std::move(separators))
     {
     }
 
     State validate(QString& input, int&) const override
     {
-        return isTypableNumber(input.toStdString(), decimals_, allowNegative_, separators_)
-                   ? Acceptable
-                   : Invalid;
+        return isTypableNumber(input.toStdString(), decimals_, separators_) ? Acceptable : Invalid;
     }
 
   private:
     int decimals_;
-    bool allowNegative_;
     TNumberSeparators separators_;
 };
+
+// How long the balloon of a refused value stays, unless the user types or clicks first.
+constexpr int refusalShownMilliseconds = 10000;
+
+// Makes the tab page holding `widget` the current one in every tab widget around it.
+void bringPageToFront(QWidget* widget)
+{
+    for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(page);
+}
 
 } // namespace
 
@@ -72,7 +83,6 @@ void TNumericEdit::setDecimals(int decimals)
 void TNumericEdit::setMinimum(double minimum)
 {
     limits_.minimum = minimum;
-    updateValidator();
 }
 
 void TNumericEdit::setMaximum(double maximum)
@@ -89,13 +99,35 @@ void TNumericEdit::setRange(double minimum, double maximum)
 void TNumericEdit::setLimits(const TNumberLimits& limits)
 {
     limits_ = limits;
-    updateValidator();
+}
+
+void TNumericEdit::setCheck(std::function<std::string(double value)> check)
+{
+    check_ = std::move(check);
+}
+
+QString TNumericEdit::refusal() const
+{
+    const double shown = value();
+    std::string message = limitsRefusal(shown, limits_, separators_);
+    if (message.empty() && check_)
+        message = check_(shown);
+    return QString::fromStdString(message);
+}
+
+void TNumericEdit::refuse(const QString& message)
+{
+    bringPageToFront(this);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this, QRect(),
+                       refusalShownMilliseconds);
 }
 
 double TNumericEdit::value() const
 {
     if (typing_)
-        return committedValue(text().toStdString(), decimals_, limits_, separators_);
+        return committedValue(text().toStdString(), decimals_, separators_);
     return value_;
 }
 
@@ -116,7 +148,8 @@ void TNumericEdit::focusInEvent(QFocusEvent* event)
 void TNumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    // A pop-up (the calculator) or another window taking the focus does not leave the box.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         commit();
 }
 
@@ -140,7 +173,17 @@ void TNumericEdit::commit()
     value_ = value();
     typing_ = false;
     showValue();
-    emit exited();
+    const QString message = refusal();
+    if (message.isEmpty()) {
+        emit exited();
+        return;
+    }
+    // The focus is still on its way to the next control: it is taken back once it got there,
+    // unless the dialog closed meanwhile (Cancel).
+    QTimer::singleShot(0, this, [this, message] {
+        if (isVisible())
+            refuse(message);
+    });
 }
 
 void TNumericEdit::showValue()
@@ -153,7 +196,7 @@ void TNumericEdit::showValue()
 void TNumericEdit::openCalculator()
 {
     auto* popup = new TCalculatorPopup(this, text(), separators_, [this](double result) {
-        value_ = boundedValue(result, decimals_, limits_);
+        value_ = roundedValue(result, decimals_);
         typing_ = false;
         showValue();
         emit valueEdited(value_);
@@ -163,8 +206,20 @@ void TNumericEdit::openCalculator()
 
 void TNumericEdit::updateValidator()
 {
-    const bool allowNegative = !limits_.minimum || *limits_.minimum < 0;
-    setValidator(new TNumberValidator(decimals_, allowNegative, separators_, this));
+    setValidator(new TNumberValidator(decimals_, separators_, this));
+}
+
+bool numericBoxesAccept(QWidget& dialog)
+{
+    for (TNumericEdit* edit : dialog.findChildren<TNumericEdit*>()) {
+        if (!edit->isEnabled() || edit->isHidden())
+            continue;
+        if (const QString message = edit->refusal(); !message.isEmpty()) {
+            edit->refuse(message);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace kelvo::ui

@@ -233,11 +233,10 @@ std::string formatForEditing(double value, int decimals, const TNumberSeparators
                             separators);
 }
 
-bool isTypableNumber(std::string_view text, int decimals, bool allowNegative,
-                     const TNumberSeparators& separators)
+bool isTypableNumber(std::string_view text, int decimals, const TNumberSeparators& separators)
 {
     std::size_t pos = 0;
-    if (allowNegative && pos < text.size() && text[pos] == '-')
+    if (pos < text.size() && text[pos] == '-')
         ++pos;
     bool inDecimals = false;
     int decimalCount = 0;
@@ -282,22 +281,36 @@ std::optional<double> parseNumber(std::string_view text, const TNumberSeparators
     return value;
 }
 
-double boundedValue(double value, int decimals, const TNumberLimits& limits)
+double roundedValue(double value, int decimals)
 {
     if (!std::isfinite(value))
-        value = 0;
+        return 0;
     value = std::strtod(fixedText(value, decimals).c_str(), nullptr);
-    if (limits.minimum && value < *limits.minimum)
-        value = *limits.minimum;
-    if (limits.maximum && value > *limits.maximum)
-        value = *limits.maximum;
     return value == 0 ? 0 : value;
 }
 
-double committedValue(std::string_view text, int decimals, const TNumberLimits& limits,
-                      const TNumberSeparators& separators)
+double committedValue(std::string_view text, int decimals, const TNumberSeparators& separators)
 {
-    return boundedValue(parseNumber(text, separators).value_or(0), decimals, limits);
+    return roundedValue(parseNumber(text, separators).value_or(0), decimals);
+}
+
+std::string limitsRefusal(double value, const TNumberLimits& limits,
+                          const TNumberSeparators& separators)
+{
+    const bool belowMinimum = limits.minimum && value < *limits.minimum;
+    const bool aboveMaximum = limits.maximum && value > *limits.maximum;
+    if (!belowMinimum && !aboveMaximum)
+        return {};
+    constexpr int shownDecimals = 7;
+    const auto shown = [&separators](double limit) {
+        return formatForEditing(limit, shownDecimals, separators);
+    };
+    if (limits.minimum && limits.maximum)
+        return "The value must lie between " + shown(*limits.minimum) + " and " +
+               shown(*limits.maximum) + ".";
+    if (limits.minimum)
+        return "The value must be at least " + shown(*limits.minimum) + ".";
+    return "The value must be at most " + shown(*limits.maximum) + ".";
 }
 
 std::optional<double> evaluateExpression(std::string_view expression,

@@ -37,26 +37,32 @@ std::string formatForDisplay(double value, const TDisplayFormat& format,
 // trailing zeros.
 std::string formatForEditing(double value, int decimals, const TNumberSeparators& separators);
 
-// True when `text` may stand in the box while typing: an optional leading minus (only when
-// `allowNegative`), digits and group separators, then at most `decimals` decimals. An empty text,
-// a lone minus or a lone decimal point are accepted as unfinished numbers.
-bool isTypableNumber(std::string_view text, int decimals, bool allowNegative,
-                     const TNumberSeparators& separators);
+// True when `text` may stand in the box while typing: an optional leading minus, digits and
+// group separators, then at most `decimals` decimals. An empty text, a lone minus or a lone
+// decimal point are accepted as unfinished numbers. The minus is typable whatever the limits:
+// a value beyond them is refused with a message, never changed into another one.
+bool isTypableNumber(std::string_view text, int decimals, const TNumberSeparators& separators);
 
 // The number `text` holds, group separators ignored; nothing when it is not a finite number.
 std::optional<double> parseNumber(std::string_view text, const TNumberSeparators& separators);
 
 // The value a box keeps when it is left: the typed number (0 for an empty or unfinished text),
-// rounded to `decimals` decimals and brought back within the limits.
+// rounded to `decimals` decimals.
+double committedValue(std::string_view text, int decimals, const TNumberSeparators& separators);
+
+// `value` rounded to `decimals` decimals; 0 for a value that is not finite.
+double roundedValue(double value, int decimals);
+
+// The limits of a box, both included; an empty one does not limit it.
 struct TNumberLimits {
     std::optional<double> minimum;
     std::optional<double> maximum;
 };
-double committedValue(std::string_view text, int decimals, const TNumberLimits& limits,
-                      const TNumberSeparators& separators);
 
-// `value` rounded to `decimals` decimals and brought back within the limits.
-double boundedValue(double value, int decimals, const TNumberLimits& limits);
+// The message that refuses `value` when it lies beyond the limits, the limits written as the
+// box is edited ("The value must lie between 0 and 100."); empty when the value is within them.
+std::string limitsRefusal(double value, const TNumberLimits& limits,
+                          const TNumberSeparators& separators);
 
 // The value of an arithmetic expression of the calculator: numbers, + - * /, unary minus and
 // brackets; nothing when the text is not a complete expression or the result is not finite.

@@ -271,8 +271,8 @@ void typeUplift(TMDIChild* document, const TParametres& example)
 }
 
 // The example has no cable: the tensions are 0, and the anchor elevation of the inclined cable
-// is never visited, as leaving that box with no elevation on the downstream face warns. Each box
-// is clicked into rather than reached with Tab, which would pass through it.
+// is never visited. Each box is clicked into rather than reached with Tab, which would pass
+// through it.
 void typePostTension(TMDIChild* document, const TParametres& example)
 {
     WhenModal<TPostTensionDlg> answer([&](TPostTensionDlg* dlg) {

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -61,34 +63,78 @@ class NumericEditTest : public QObject {
         QCOMPARE(edit->text(), QString("12.3456789"));
     }
 
-    void leavingBringsTheValueWithinTheLimits_data()
+    void leavingRefusesAValueBeyondTheLimitsAndKeepsTheFocus_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("kept");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("above") << "95" << 89.999 << "89.999";
-        QTest::newRow("below") << "0" << 0.001 << "0.001";
-        QTest::newRow("empty") << "" << 0.001 << "0.001";
-        QTest::newRow("within") << "45.5" << 45.5 << "45.5";
+        QTest::addColumn<QString>("refusal");
+        const QString between = "The value must lie between 0.001 and 89.999.";
+        QTest::newRow("above") << "95" << 95.0 << between;
+        QTest::newRow("below") << "0" << 0.0 << between;
+        QTest::newRow("negative") << "-20" << -20.0 << between;
+        QTest::newRow("empty") << "" << 0.0 << between;
+        QTest::newRow("within") << "45.5" << 45.5 << QString();
+        QTest::newRow("at the limit") << "89.999" << 89.999 << QString();
     }
 
-    void leavingBringsTheValueWithinTheLimits()
+    void leavingRefusesAValueBeyondTheLimitsAndKeepsTheFocus()
     {
         QFETCH(QString, typed);
         QFETCH(double, kept);
-        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         edit->setRange(0.001, 89.999);
+        QSignalSpy exited(edit, &TNumericEdit::exited);
         retype(edit, typed);
-        next->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->value(), kept);
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->refusal(), refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(exited.count(), 1);
+            QVERIFY(next->hasFocus());
+            return;
+        }
+        QCOMPARE(exited.count(), 0);
+        QTRY_VERIFY(edit->hasFocus());
+        QTRY_COMPARE(QToolTip::text(), refusal);
     }
 
-    void aMinimumOfZeroRefusesTheMinusSign()
+    void aDialogCheckRefusesAfterTheLimits()
     {
         edit->setMinimum(0);
+        edit->setCheck([](double value) { return value > 10 ? "Too far." : ""; });
         retype(edit, "-5");
-        QCOMPARE(edit->text(), QString("5"));
+        QCOMPARE(edit->text(), QString("-5"));
+        QCOMPARE(edit->refusal(), QString("The value must be at least 0."));
+        retype(edit, "12");
+        QCOMPARE(edit->refusal(), QString("Too far."));
+        retype(edit, "7");
+        QVERIFY(edit->refusal().isEmpty());
+    }
+
+    void okOfADialogRefusesTheFirstBoxBeyondItsLimitsOnItsPage()
+    {
+        QTabWidget tabs;
+        auto* first = new TNumericEdit;
+        auto* second = new TNumericEdit;
+        auto* hidden = new TNumericEdit;
+        std::vector<QWidget*> pages;
+        for (TNumericEdit* box : {first, second, hidden}) {
+            pages.push_back(new QWidget);
+            (new QVBoxLayout(pages.back()))->addWidget(box);
+            tabs.addTab(pages.back(), box == first ? "first" : "other");
+        }
+        for (TNumericEdit* box : {first, second, hidden})
+            box->setMinimum(0);
+        second->setValue(-3);
+        hidden->setValue(-1);
+        hidden->setEnabled(false);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tabs));
+        QVERIFY(!kelvo::ui::numericBoxesAccept(tabs));
+        QCOMPARE(tabs.currentWidget(), pages[1]);
+        QVERIFY(second->hasFocus());
+        second->setValue(3);
+        QVERIFY(kelvo::ui::numericBoxesAccept(tabs));
     }
 
     void setValueKeepsEveryDigitUntilTheTextIsTyped()
@@ -104,7 +150,6 @@ class NumericEditTest : public QObject {
 
     void f2OpensACalculatorWhoseResultTheBoxTakes()
     {
-        edit->setRange(0, 100);
         QSignalSpy edited(edit, &TNumericEdit::valueEdited);
         QTest::keyClick(edit, Qt::Key_F2);
         auto* popup = qobject_cast<kelvo::ui::TCalculatorPopup*>(QApplication::activePopupWidget());
@@ -121,7 +166,7 @@ class NumericEditTest : public QObject {
         QVERIFY(popup);
         popup->expression()->setText("500*3");
         QTest::keyClick(popup->expression(), Qt::Key_Return);
-        QCOMPARE(edit->value(), 100.0);
+        QCOMPARE(edit->value(), 1500.0);
     }
 
     void anUnfinishedExpressionKeepsTheCalculatorOpen()

@@ -63,7 +63,6 @@ TEST(EditingText, KeepsUpToTheBoxDecimalsWithoutGrouping)
 struct TypingCase {
     const char* text;
     int decimals;
-    bool allowNegative;
     bool typable;
 };
 
@@ -72,19 +71,19 @@ class TypingTest : public testing::TestWithParam<TypingCase> {};
 TEST_P(TypingTest, LetsThroughNumbersBeingTypedOnly)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(isTypableNumber(c.text, c.decimals, c.allowNegative, english), c.typable) << c.text;
+    EXPECT_EQ(isTypableNumber(c.text, c.decimals, english), c.typable) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TypingTest,
-    testing::Values(TypingCase{"", 7, true, true}, TypingCase{"-", 7, true, true},
-                    TypingCase{".", 7, true, true}, TypingCase{"1,234.5", 7, true, true},
-                    TypingCase{"-12.1234567", 7, true, true},
-                    TypingCase{"12.12345678", 7, true, false}, TypingCase{"12.3", 0, true, false},
-                    TypingCase{"-5", 7, false, false}, TypingCase{"1.2.3", 7, true, false},
-                    TypingCase{"12a", 7, true, false}, TypingCase{"1e5", 7, true, false},
-                    TypingCase{"--1", 7, true, false}, TypingCase{"1-", 7, true, false},
-                    TypingCase{"nan", 7, true, false}, TypingCase{" 1", 7, true, false}));
+INSTANTIATE_TEST_SUITE_P(Texts, TypingTest,
+                         testing::Values(TypingCase{"", 7, true}, TypingCase{"-", 7, true},
+                                         TypingCase{".", 7, true}, TypingCase{"1,234.5", 7, true},
+                                         TypingCase{"-12.1234567", 7, true},
+                                         TypingCase{"12.12345678", 7, false},
+                                         TypingCase{"12.3", 0, false},
+                                         TypingCase{"1.2.3", 7, false}, TypingCase{"12a", 7, false},
+                                         TypingCase{"1e5", 7, false}, TypingCase{"--1", 7, false},
+                                         TypingCase{"1-", 7, false}, TypingCase{"nan", 7, false},
+                                         TypingCase{" 1", 7, false}));
 
 TEST(ParseNumber, ReadsLocaleTextsAndRefusesTheRest)
 {
@@ -96,34 +95,38 @@ TEST(ParseNumber, ReadsLocaleTextsAndRefusesTheRest)
         EXPECT_FALSE(parseNumber(text, english).has_value()) << text;
 }
 
-struct CommitCase {
-    const char* text;
-    TNumberLimits limits;
-    double kept;
-};
-
-class CommitTest : public testing::TestWithParam<CommitCase> {};
-
-TEST_P(CommitTest, KeepsARoundedValueWithinTheLimits)
+TEST(CommittedValue, KeepsTheTypedNumberRoundedAndNothingElse)
 {
-    const auto& c = GetParam();
-    EXPECT_EQ(committedValue(c.text, 7, c.limits, english), c.kept) << c.text;
+    const std::pair<const char*, double> cases[] = {{"", 0.0},      {"-", 0.0},
+                                                    {"12.5", 12.5}, {"0.123456789", 0.1234568},
+                                                    {"-20", -20.0}, {"20000000000", 2e10},
+                                                    {"-0", 0.0}};
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(committedValue(text, 7, english), kept) << text;
+    EXPECT_EQ(roundedValue(std::numeric_limits<double>::quiet_NaN(), 7), 0.0);
+    EXPECT_EQ(roundedValue(std::numeric_limits<double>::infinity(), 7), 0.0);
+    EXPECT_FALSE(std::signbit(roundedValue(-0.0, 7)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CommitTest,
-    testing::Values(CommitCase{"", {}, 0.0}, CommitCase{"-", {}, 0.0}, CommitCase{"12.5", {}, 12.5},
-                    CommitCase{"0.123456789", {}, 0.1234568},
-                    CommitCase{"95", {0.001, 89.999}, 89.999},
-                    CommitCase{"0", {0.001, 89.999}, 0.001}, CommitCase{"", {0.001, 89.999}, 0.001},
-                    CommitCase{"-100", {-89.999, 89.999}, -89.999},
-                    CommitCase{"20000000000", {0.0, 1e10}, 1e10}, CommitCase{"-0", {}, 0.0}));
-
-TEST(BoundedValue, NeverKeepsANonFiniteValue)
+TEST(LimitsRefusal, NamesTheLimitsAValueLiesBeyond)
 {
-    EXPECT_EQ(boundedValue(std::numeric_limits<double>::quiet_NaN(), 7, {}), 0.0);
-    EXPECT_EQ(boundedValue(std::numeric_limits<double>::infinity(), 7, {1.0, 5.0}), 1.0);
-    EXPECT_FALSE(std::signbit(boundedValue(-0.0, 7, {})));
+    struct Case {
+        double value;
+        TNumberLimits limits;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {-20, {0.0, std::nullopt}, "The value must be at least 0."},
+        {0, {0.0, std::nullopt}, ""},
+        {2.5, {std::nullopt, 2.0}, "The value must be at most 2."},
+        {95, {0.001, 89.999}, "The value must lie between 0.001 and 89.999."},
+        {0, {0.001, 89.999}, "The value must lie between 0.001 and 89.999."},
+        {89.999, {0.001, 89.999}, ""},
+        {-1e9, {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(limitsRefusal(c.value, c.limits, english), c.refusal) << c.value;
+    EXPECT_EQ(limitsRefusal(-1, {0.5, std::nullopt}, french), "The value must be at least 0,5.");
 }
 
 struct ExpressionCase {

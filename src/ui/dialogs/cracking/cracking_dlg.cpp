@@ -286,6 +286,8 @@ void TCrackingOptionsDlg::selectDrainOption(int option)
 
 void TCrackingOptionsDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyCrackingOk(model_, choiceShown());
     accept();
 }

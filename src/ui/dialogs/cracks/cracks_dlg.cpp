@@ -200,6 +200,8 @@ void TCracksDlg::SetButtonClick()
 
 void TCracksDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyCracksOk(edited_, model_);
     model_ = edited_;
     accept();

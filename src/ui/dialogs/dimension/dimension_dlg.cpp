@@ -144,6 +144,8 @@ void TDimensionDlg::EditExit(TDimensionField field)
 
 void TDimensionDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const bool startAfresh = okNeedsEraseQuestion(model_, changed_);
     if (startAfresh && !dialogs_.confirmWarning(this, eraseQuestion))
         return;

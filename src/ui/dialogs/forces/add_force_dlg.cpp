@@ -97,6 +97,8 @@ TAppliedForce TAddForceDlg::force() const
 
 void TAddForceDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const TForcePoint point =
         forcePoint(model_, location(), {EditPositionX->value(), EditElevation->value()});
     EditPositionX->setValue(point.x);

@@ -186,6 +186,8 @@ void TIncrementalDlg::OutputOptionsBtnClick()
 
 void TIncrementalDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     keepShownValues();
     input_.enabled = PerformCheckBox->isChecked();
     input_.combination = chosenCombination();

@@ -210,6 +210,8 @@ bool TJointDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TJointDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyJointOk(model_, baseCracks_);
     accept();
 }

@@ -57,6 +57,8 @@ TJointMaterial TAddMaterialDlg2::material() const
 
 void TAddMaterialDlg2::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const TMaterialCheck check = checkMaterial(material(), addMode_, names_);
     if (check.message.empty()) {
         accept();

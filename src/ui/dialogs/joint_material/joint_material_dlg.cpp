@@ -215,6 +215,8 @@ void TJointMaterialDlg::CheckBoxPassiveStrengthClick()
 
 void TJointMaterialDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const TJointMaterial base = baseJoint->material();
     if (const TMaterialCheck check = checkFrictionAngles(base); !check.message.empty()) {
         dialogs_.warn(this, QString::fromStdString(check.message));

@@ -341,6 +341,8 @@ void TLoadCombinationsDlg::showBoxes(const TCombinationBoxes& boxes)
 
 void TLoadCombinationsDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyLoadCombinationsOk(model_, choiceShown());
     accept();
 }

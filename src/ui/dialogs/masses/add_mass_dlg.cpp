@@ -67,6 +67,8 @@ TAddMassDlg::TAddMassDlg(bool imperial, const TConcentratedMass& start, TUserDia
 
 void TAddMassDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const TConcentratedMass typed{.x = EditX->value(),
                                   .elevation = EditElevation->value(),
                                   .horizontalMass = EditHorizontalMass->value(),

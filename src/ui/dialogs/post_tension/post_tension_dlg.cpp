@@ -5,7 +5,6 @@
 #include "ui/frame/help_topics_rules.h"
 #include "ui/widgets/dialog_fields.h"
 #include "ui/widgets/numeric_edit.h"
-#include "ui/widgets/user_dialogs.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -23,9 +22,9 @@ constexpr int manualPagePostTension = 30;
 
 } // namespace
 
-TPostTensionDlg::TPostTensionDlg(const TParametres& model, TUserDialogs& dialogs, QWidget* parent)
+TPostTensionDlg::TPostTensionDlg(const TParametres& model, QWidget* parent)
     : TInputDialog(parent, "Post-tensioning cables", helpContextPostTension, manualPagePostTension),
-      model_(model), dialogs_(dialogs)
+      model_(model)
 {
     const TPostTensionUnits units = postTensionUnits(model_.imperialUnits);
     const QString force = QString::fromStdString(units.force);
@@ -98,39 +97,21 @@ TPostTensionDlg::TPostTensionDlg(const TParametres& model, TUserDialogs& dialogs
             [this] { model_.postTensionForce2 = EditTensionP2->value(); });
     connect(EditAngle, &TNumericEdit::exited, this,
             [this] { model_.postTensionAngle = EditAngle->value(); });
-    connect(EditPosition, &TNumericEdit::exited, this, &TPostTensionDlg::EditPositionExit);
-    connect(EditElevation, &TNumericEdit::exited, this, &TPostTensionDlg::EditElevationExit);
-}
-
-void TPostTensionDlg::EditPositionExit()
-{
-    takeCableExit(EditPosition, model_.postTensionPosition,
-                  leavePostTensionPosition(model_, EditPosition->value()));
-}
-
-void TPostTensionDlg::EditElevationExit()
-{
-    takeCableExit(EditElevation, model_.postTensionElevation,
-                  leavePostTensionElevation(model_, EditElevation->value()));
-}
-
-void TPostTensionDlg::takeCableExit(TNumericEdit* edit, double& field, const TCableExit& exit)
-{
-    edit->setValue(exit.value);
-    field = exit.value;
-    if (!exit.warning.empty()) {
-        refused_ = true;
-        dialogs_.warn(this, QString::fromStdString(exit.warning));
-    }
+    EditPosition->setCheck([this](double position) {
+        return postTensionPositionRefusal(model_, EditTension->value(), position);
+    });
+    EditElevation->setCheck([this](double elevation) {
+        return postTensionElevationRefusal(model_, EditTensionP2->value(), elevation);
+    });
+    connect(EditPosition, &TNumericEdit::exited, this,
+            [this] { model_.postTensionPosition = EditPosition->value(); });
+    connect(EditElevation, &TNumericEdit::exited, this,
+            [this] { model_.postTensionElevation = EditElevation->value(); });
 }
 
 void TPostTensionDlg::OKBtnClick()
 {
-    // A box being typed in is left first, with its checks: a refused value keeps the dialog
-    // open on the corrected box.
-    refused_ = false;
-    OKBtn->setFocus();
-    if (refused_)
+    if (!numericBoxesAccept(*this))
         return;
     applyPostTensionOk(model_,
                        {EditTension->value(), EditPosition->value(), EditTensionP2->value(),

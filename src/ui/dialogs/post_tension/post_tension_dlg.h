@@ -14,13 +14,12 @@ namespace kelvo::ui {
 
 class TNumericEdit;
 class TPostTensionSketch;
-class TUserDialogs;
 
 class TPostTensionDlg : public TInputDialog {
     Q_OBJECT
 
   public:
-    TPostTensionDlg(const TParametres& model, TUserDialogs& dialogs, QWidget* parent = nullptr);
+    TPostTensionDlg(const TParametres& model, QWidget* parent = nullptr);
 
     // The dialog's model; after OK, the one the document takes back.
     const TParametres& model() const { return model_; }
@@ -38,14 +37,7 @@ class TPostTensionDlg : public TInputDialog {
     void OKBtnClick() override;
 
   private:
-    void EditPositionExit();
-    void EditElevationExit();
-    // Shows what leaving a checked box left in it, stores it in `field` and warns of a refusal.
-    void takeCableExit(TNumericEdit* edit, double& field, const TCableExit& exit);
-
     TParametres model_;
-    TUserDialogs& dialogs_;
-    bool refused_ = false; // a box refused the value it was left with
 };
 
 } // namespace kelvo::ui

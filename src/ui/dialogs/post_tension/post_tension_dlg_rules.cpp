@@ -23,19 +23,19 @@ TPostTensionUnits postTensionUnits(bool imperial)
     return imperial ? TPostTensionUnits{"kips", "ft"} : TPostTensionUnits{"kN", "m"};
 }
 
-TCableExit leavePostTensionPosition(const TParametres& m, double position)
+std::string postTensionPositionRefusal(const TParametres& m, double tension, double position)
 {
-    if (position < 0 || position > m.crestWidth)
-        return {0, "Cable out of the crest; maximum value = " + printed("%8.3f", m.crestWidth)};
-    return {position, ""};
+    if (tension == 0 || (position >= 0 && position <= m.crestWidth))
+        return {};
+    return "Cable out of the crest; maximum value = " + printed("%8.3f", m.crestWidth);
 }
 
-TCableExit leavePostTensionElevation(const TParametres& m, double elevation)
+std::string postTensionElevationRefusal(const TParametres& m, double tension, double elevation)
 {
-    if (elevation > m.toeElevation && elevation < m.crestElevation)
-        return {elevation, ""};
-    return {m.toeElevation, "Cable not on downstream side; must be between " +
-                                printed("%8.3f and %8.3f", m.toeElevation, m.crestElevation)};
+    if (tension == 0 || (elevation > m.toeElevation && elevation < m.crestElevation))
+        return {};
+    return "Cable not on downstream side; must be between " +
+           printed("%8.3f and %8.3f", m.toeElevation, m.crestElevation);
 }
 
 double postTensionAnchorX(const TParametres& m, double ye)

@@ -20,19 +20,16 @@ TPostTensionUnits postTensionUnits(bool imperial);
 constexpr double smallestCableAngle = 0.001;
 constexpr double steepestCableAngle = 89.999;
 
-// What leaving a checked box leaves in it, and the warning to show (empty for none).
-struct TCableExit {
-    double value;
-    std::string warning;
-};
+// The checks of the position and elevation boxes: the message refusing the value, empty when
+// it is accepted. A cable without tension is not there, so nothing about it is refused.
 
 // The vertical cable goes down from the crest: a position beyond the crest width, or before
-// the upstream side of the crest, is refused and the box set to 0.
-TCableExit leavePostTensionPosition(const TParametres& model, double position);
+// the upstream side of the crest, is refused.
+std::string postTensionPositionRefusal(const TParametres& model, double tension, double position);
 
 // The inclined cable is anchored on the downstream face, strictly between the toe and the
-// crest elevations; another elevation is refused and the box set to the toe elevation.
-TCableExit leavePostTensionElevation(const TParametres& model, double elevation);
+// crest elevations; another elevation is refused.
+std::string postTensionElevationRefusal(const TParametres& model, double tension, double elevation);
 
 // The x of the point of the downstream face at `elevation`: the vertical toe face up to the top
 // of the toe, then the downstream slope, then the face up to the downstream crest corner.

@@ -264,6 +264,8 @@ void TProbabilisticDlg::OutputOptionsBtnClick()
 
 void TProbabilisticDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     const TProbabilisticInput shown = shownInput();
     if (const auto problem = probabilisticRowProblem(shown)) {
         dialogs_.warn(this, QString::fromStdString(problem->warning));

@@ -265,6 +265,8 @@ void TPseudoDynamicDlg::evaluatePeriods()
 
 void TPseudoDynamicDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyPseudoDynamicOk(model_, shownInput());
     accept();
 }

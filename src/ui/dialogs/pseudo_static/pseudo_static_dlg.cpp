@@ -135,6 +135,8 @@ void TPseudoStaticDlg::updateEnabling()
 
 void TPseudoStaticDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyPseudoStaticOk(
         model_,
         {

@@ -195,6 +195,8 @@ QRadioButton* TReservoirDlg::siltRadio(int type) const
 
 void TReservoirDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     for (const auto& [edit, field] : fields_)
         storeReservoirField(model_, field, edit->value());
     for (int type : {sptFluid, sptAtRest, sptPassive, sptActive})

@@ -97,16 +97,17 @@ TFieldLimits reservoirFieldLimits(const TParametres& m, TReservoirField field)
 double shownReservoirField(const TParametres& model, TReservoirField field)
 {
     const double value = model.*fieldOf(field);
-    return isOvertopping(field) ? value * 100 : value;
-}
-
-void storeReservoirField(TParametres& model, TReservoirField field, double shown)
-{
+    double shown = isOvertopping(field) ? value * 100 : value;
     const TFieldLimits limits = reservoirFieldLimits(model, field);
     if (limits.minimum)
         shown = std::max(shown, *limits.minimum);
     if (limits.maximum)
         shown = std::min(shown, *limits.maximum);
+    return shown;
+}
+
+void storeReservoirField(TParametres& model, TReservoirField field, double shown)
+{
     model.*fieldOf(field) = isOvertopping(field) ? shown / 100 : shown;
 }
 

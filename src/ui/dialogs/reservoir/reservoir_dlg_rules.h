@@ -54,10 +54,12 @@ struct TFieldLimits {
 };
 TFieldLimits reservoirFieldLimits(const TParametres& model, TReservoirField field);
 
-// The value a box shows: the overtopping fractions as percentages.
+// The value a box shows: the overtopping fractions as percentages, and what the model holds
+// beyond the box's limits as the limit it means (a level below the heel is no reservoir,
+// shown at the heel), so that an untouched box is never refused.
 double shownReservoirField(const TParametres& model, TReservoirField field);
 
-// Leaving a box: stores the value it shows into the model, within the box's limits.
+// Leaving a box with a value it accepts: stores that value into the model.
 void storeReservoirField(TParametres& model, TReservoirField field, double shown);
 
 // What OK does after the boxes are stored: the normal and flood reservoir, ice, silt and

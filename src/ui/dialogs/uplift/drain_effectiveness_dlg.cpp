@@ -82,6 +82,8 @@ TDrainEffectivenessDlg::TDrainEffectivenessDlg(const TDrainEfficiency& drainEffi
 
 void TDrainEffectivenessDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     applyDrainEffectivenessOk(drainEfficiency_, EditDiameter->value(), EditSpacing->value());
     accept();
 }

@@ -242,6 +242,8 @@ void TUpliftDlg::Button2Click()
 
 void TUpliftDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     readChoices();
     values_.drainX = EditDrainPosition->value();
     values_.galleryElevation = EditGalleryElev->value();

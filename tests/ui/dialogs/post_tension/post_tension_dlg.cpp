@@ -1,5 +1,5 @@
-// The post-tensioning cables dialog filled through its widgets: the checks of the position and
-// the elevation of the cables, the order of the boxes, what OK stores, and its command in the
+// The post-tensioning cables dialog filled through its widgets: the refusal of a cable off the
+// dam, on leaving its box and on OK, the order of the boxes, what OK stores, and its command in the
 // document window.
 
 #include "geometry/section_fixture.h"
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 using namespace kelvo;
 using namespace kelvo::ui;
@@ -33,15 +34,8 @@ TParametres section(bool imperial = false)
 class PostTensionDlgTest : public QObject {
     Q_OBJECT
 
-  private:
-    TScriptedDialogs dialogs;
-
   private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        dialogs = TScriptedDialogs();
-    }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void unitsAndLoadTypeFollowTheModel_data()
     {
@@ -63,7 +57,7 @@ class PostTensionDlgTest : public QObject {
         QFETCH(QString, length);
         TParametres m = section(imperial);
         m.postTensionPassive = passive;
-        TPostTensionDlg dialog(m, dialogs);
+        TPostTensionDlg dialog(m);
         QStringList labels;
         for (auto* label : dialog.findChildren<QLabel*>())
             labels << label->text();
@@ -76,7 +70,7 @@ class PostTensionDlgTest : public QObject {
 
     void enterGoesThroughTheBoxesToOk()
     {
-        TPostTensionDlg dialog(section(), dialogs);
+        TPostTensionDlg dialog(section());
         showAndWait(dialog);
         dialog.EditTension->setFocus();
         for (QWidget* next : std::initializer_list<QWidget*>{
@@ -87,62 +81,87 @@ class PostTensionDlgTest : public QObject {
         }
     }
 
-    void refusedPositionOrElevationIsReset_data()
+    void aCableOffTheDamIsRefusedAndKeepsTheFocus_data()
     {
         const QString outOfCrest = "Cable out of the crest; maximum value =    8.000";
         const QString notDownstream =
             "Cable not on downstream side; must be between  100.000 and  160.000";
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("kept");
-        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("refusal");
         QTest::newRow("crest width") << "EditPosition"
-                                     << "8" << 8.0 << QStringList();
+                                     << "8" << QString();
         QTest::newRow("beyond the crest") << "EditPosition"
-                                          << "8.5" << 0.0 << QStringList{outOfCrest};
+                                          << "8.5" << outOfCrest;
         QTest::newRow("on the face") << "EditElevation"
-                                     << "120" << 120.0 << QStringList();
+                                     << "120" << QString();
         QTest::newRow("toe") << "EditElevation"
-                             << "100" << 100.0 << QStringList{notDownstream};
+                             << "100" << notDownstream;
         QTest::newRow("crest") << "EditElevation"
-                               << "160" << 100.0 << QStringList{notDownstream};
+                               << "160" << notDownstream;
     }
 
-    void refusedPositionOrElevationIsReset()
+    void aCableOffTheDamIsRefusedAndKeepsTheFocus()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(double, kept);
-        QFETCH(QStringList, warnings);
-        TPostTensionDlg dialog(section(), dialogs);
+        QFETCH(QString, refusal);
+        TParametres m = section();
+        m.postTensionForce = 1000;
+        m.postTensionForce2 = 800;
+        TPostTensionDlg dialog(m);
         showAndWait(dialog);
         auto* edit = dialog.findChild<TNumericEdit*>(box);
         typeInto(edit, typed);
-        QCOMPARE(dialogs.warnings, warnings);
-        QCOMPARE(edit->value(), kept);
+        QCOMPARE(edit->refusal(), refusal);
+        // The value stays as typed: refused, never replaced by another.
+        QCOMPARE(edit->value(), typed.toDouble());
+        if (!refusal.isEmpty()) {
+            QTRY_VERIFY(focusedInItsWindow(edit));
+            QTRY_COMPARE(QToolTip::text(), refusal);
+        }
+    }
+
+    void okRefusesAnAnchorNeverCheckedOnlyForACableUnderTension()
+    {
+        TParametres m = section();
+        m.postTensionElevation = 0; // below the toe, as a new model holds it
+        TPostTensionDlg dialog(m);
+        showAndWait(dialog);
+        typeInto(dialog.EditTensionP2, "800");
+        dialog.OKBtn->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(focusedInItsWindow(dialog.EditElevation));
+
+        typeInto(dialog.EditTensionP2, "0");
+        dialog.OKBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.model().hasFlag(sfPostTension));
     }
 
     void okWhileARefusedValueIsTypedStaysOpen()
     {
-        TPostTensionDlg dialog(section(), dialogs);
+        TParametres m = section();
+        m.postTensionForce = 1000;
+        TPostTensionDlg dialog(m);
         showAndWait(dialog);
         dialog.EditPosition->setFocus();
         QTest::keyClicks(dialog.EditPosition, "12");
         dialog.OKBtn->click();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialogs.warnings.size(), 1);
-        QCOMPARE(dialog.EditPosition->value(), 0.0);
+        QVERIFY(focusedInItsWindow(dialog.EditPosition));
+        QCOMPARE(dialog.EditPosition->value(), 12.0);
     }
 
     void okStoresTheCablesTheAnchorAndTheFlag()
     {
-        TPostTensionDlg dialog(section(), dialogs);
+        TPostTensionDlg dialog(section());
         showAndWait(dialog);
         typeInto(dialog.EditTension, "1500");
         typeInto(dialog.EditPosition, "4");
         typeInto(dialog.EditTensionP2, "800");
         typeInto(dialog.EditElevation, "102"); // on the vertical toe face
-        typeInto(dialog.EditAngle, "95");      // steeper than the steepest angle
+        typeInto(dialog.EditAngle, "89.999");  // the steepest angle
         QTest::mouseClick(dialog.RadioPassive, Qt::LeftButton);
         dialog.OKBtn->click();
 
@@ -157,7 +176,6 @@ class PostTensionDlgTest : public QObject {
         QVERIFY(m.postTensionPassive);
         QVERIFY(m.hasFlag(sfPostTension));
         QVERIFY(!m.hasFlag(sfAnalysed));
-        QVERIFY(dialogs.warnings.isEmpty());
     }
 
     void documentTakesTheModelBackOnlyOnOk()

@@ -22,38 +22,35 @@ TParametres section()
 
 } // namespace
 
-TEST(PostTensionDlgRules, PositionOnTheCrestIsKeptAndAnyOtherResetToZero)
+TEST(PostTensionDlgRules, CablesOffTheDamAreRefusedUnlessTheyCarryNoTension)
 {
     const std::string outOfCrest = "Cable out of the crest; maximum value =    8.000";
-    struct Case {
-        double typed;
-        TCableExit expected;
-    };
-    const Case cases[] = {
-        {8, {8, ""}}, {0, {0, ""}}, {8.001, {0, outOfCrest}}, {-1, {0, outOfCrest}}};
-    for (const Case& c : cases) {
-        const TCableExit exit = leavePostTensionPosition(section(), c.typed);
-        EXPECT_EQ(exit.value, c.expected.value) << c.typed;
-        EXPECT_EQ(exit.warning, c.expected.warning) << c.typed;
-    }
-}
-
-TEST(PostTensionDlgRules, ElevationMustLieStrictlyBetweenToeAndCrest)
-{
     const std::string notDownstream =
         "Cable not on downstream side; must be between  100.000 and  160.000";
     struct Case {
+        const char* what;
+        bool elevation; // the elevation box, else the position box
+        double tension;
         double typed;
-        TCableExit expected;
+        std::string refusal;
     };
-    const Case cases[] = {{130, {130, ""}},
-                          {100, {100, notDownstream}},
-                          {160, {100, notDownstream}},
-                          {95, {100, notDownstream}}};
+    const Case cases[] = {
+        {"on the crest", false, 1000, 8, ""},
+        {"upstream corner of the crest", false, 1000, 0, ""},
+        {"beyond the crest", false, 1000, 8.001, outOfCrest},
+        {"before the crest", false, 1000, -1, outOfCrest},
+        {"no crest cable", false, 0, 8.001, ""},
+        {"on the face", true, 800, 130, ""},
+        {"at the toe", true, 800, 100, notDownstream},
+        {"at the crest", true, 800, 160, notDownstream},
+        {"left at 0, below the toe", true, 800, 0, notDownstream},
+        {"no downstream cable", true, 0, 0, ""},
+    };
     for (const Case& c : cases) {
-        const TCableExit exit = leavePostTensionElevation(section(), c.typed);
-        EXPECT_EQ(exit.value, c.expected.value) << c.typed;
-        EXPECT_EQ(exit.warning, c.expected.warning) << c.typed;
+        const std::string refusal = c.elevation
+                                        ? postTensionElevationRefusal(section(), c.tension, c.typed)
+                                        : postTensionPositionRefusal(section(), c.tension, c.typed);
+        EXPECT_EQ(refusal, c.refusal) << c.what;
     }
 }
 

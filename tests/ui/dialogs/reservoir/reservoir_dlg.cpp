@@ -57,9 +57,18 @@ class ReservoirDlgTest : public QObject {
         QCOMPARE(dialog.PageControl->currentIndex(), 0);
         QVERIFY(dialog.RadioAtRest->isChecked());
 
+        // A level below the dam's bottom on its side is refused, not turned into another.
+        typeInto(dialog.EditUOres, "-20");
+        QCOMPARE(dialog.EditUOres->value(), -20.0);
+        QTRY_VERIFY(focusedInItsWindow(dialog.EditUOres));
+        QCOMPARE(dialog.EditUOres->refusal(), QString("The value must be at least 100."));
         typeInto(dialog.EditUOres, "150");
         typeInto(dialog.EditUFres, "158.5");
-        typeInto(dialog.EditDFres, "90"); // below the toe: brought back to it
+        typeInto(dialog.EditDFres, "90");
+        dialog.OKBtn->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(focusedInItsWindow(dialog.EditDFres));
+        typeInto(dialog.EditDFres, "95");
         dialog.PageControl->setCurrentIndex(1);
         typeInto(dialog.EditIce, "145");
         typeInto(dialog.EditIceThickness, "0.6");

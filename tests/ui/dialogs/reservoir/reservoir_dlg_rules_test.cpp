@@ -78,32 +78,31 @@ TEST(ReservoirDlgRules, OkRecomputesTheFlagsOfTheValuesAndClearsAnalysed)
     }
 }
 
-TEST(ReservoirDlgRules, StoredValuesStayWithinTheLimitsOfTheirBox)
+TEST(ReservoirDlgRules, BoxesShowWhatTheModelHoldsWithinTheirLimits)
 {
     struct Case {
         F field;
+        double TParametres::*held;
+        double value;
         double shown;
-        double TParametres::*stored;
-        double expected;
     };
     const Case cases[] = {
-        {F::upstreamOvertoppingFraction, 25, &TParametres::upstreamOvertoppingFraction, 0.25},
-        {F::downstreamOvertoppingFraction, -10, &TParametres::downstreamOvertoppingFraction, 0},
-        {F::downstreamOvertoppingFraction, 120, &TParametres::downstreamOvertoppingFraction, 1},
-        {F::upstreamNormalLevel, 90, &TParametres::upstreamNormalLevel, 100},
-        {F::upstreamFloodLevel, 180, &TParametres::upstreamFloodLevel, 180},
-        {F::downstreamFloodLevel, 90, &TParametres::downstreamFloodLevel, 95},
-        {F::siltElevation, 101, &TParametres::siltElevation, 102},
-        {F::siltFrictionAngle, 90, &TParametres::siltFrictionAngle, 89.999},
-        {F::waterUnitWeight, -9.81, &TParametres::waterUnitWeight, 0},
-        {F::floatingDebrisDepth, -1.5, &TParametres::floatingDebrisDepth, -1.5},
+        {F::upstreamNormalLevel, &TParametres::upstreamNormalLevel, 0, 100},
+        {F::upstreamFloodLevel, &TParametres::upstreamFloodLevel, 180, 180},
+        {F::downstreamFloodLevel, &TParametres::downstreamFloodLevel, 90, 95},
+        {F::siltFrictionAngle, &TParametres::siltFrictionAngle, 90, 89.999},
+        {F::downstreamOvertoppingFraction, &TParametres::downstreamOvertoppingFraction, 1.2, 100},
+        {F::floatingDebrisDepth, &TParametres::floatingDebrisDepth, -1.5, -1.5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.value);
         TParametres m = sectionWithAllFlags();
-        storeReservoirField(m, c.field, c.shown);
-        EXPECT_DOUBLE_EQ(m.*c.stored, c.expected);
+        m.*c.held = c.value;
+        EXPECT_DOUBLE_EQ(shownReservoirField(m, c.field), c.shown);
     }
+    TParametres m = sectionWithAllFlags();
+    storeReservoirField(m, F::upstreamOvertoppingFraction, 25);
+    EXPECT_DOUBLE_EQ(m.upstreamOvertoppingFraction, 0.25);
 }
 
 TEST(ReservoirDlgRules, OvertoppingFractionsAreShownAsPercentages)
