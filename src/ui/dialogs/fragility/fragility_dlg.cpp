@@ -153,6 +153,8 @@ void TFragilityDlg::HazardBtnClick()
 
 void TFragilityDlg::OKBtnClick()
 {
+    if (!numericBoxesAccept(*this))
+        return;
     TFragilityInput input;
     input.combination = CombinationComboBox->currentData().toInt();
     input.quantity = QuantityComboBox->currentData().toInt();
