@@ -120,10 +120,15 @@ class UpliftDlgTest : public QObject {
         QVERIFY(dialog.EditDrainOver->isEnabled());
         typeInto(dialog.EditGalleryElev, "120");
         QCOMPARE(dialog.EditDrainOver->value(), 120.0);
-        typeInto(dialog.EditDrainOver, "110"); // below the gallery: brought back to it
-        QCOMPARE(dialog.EditDrainOver->value(), 120.0);
-        typeInto(dialog.EditDrainOver, "175"); // above the crest
-        QCOMPARE(dialog.EditDrainOver->value(), 160.0);
+        // Below the gallery or above the crest: refused, never moved to a limit.
+        const QString refusal = "The value must lie between 120 and 160.";
+        for (const char* beyond : {"110", "175"}) {
+            typeInto(dialog.EditDrainOver, beyond);
+            QCOMPARE(dialog.EditDrainOver->value(), QString(beyond).toDouble());
+            QCOMPARE(dialog.EditDrainOver->refusal(), refusal);
+        }
+        typeInto(dialog.EditDrainOver, "150");
+        QVERIFY(dialog.EditDrainOver->refusal().isEmpty());
     }
 
     void okWarnsWhenTheCrackingDrainOptionDisagrees_data()
