@@ -68,7 +68,10 @@ class CrackingDlgTest : public QObject {
         typeInto(child<TNumericEdit>(&dialog, "EditSFInitiation3"), "2.5");
         typeInto(child<TNumericEdit>(&dialog, "EditftMagnification"), "1.25");
         showPage(&dialog, 0, ctPostSeismic);
-        typeInto(child<TNumericEdit>(&dialog, "EditSFPropagation4"), "0.5");
+        auto* propagation = child<TNumericEdit>(&dialog, "EditSFPropagation4");
+        typeInto(propagation, "0.5"); // below 1: refused, not raised to 1
+        QCOMPARE(propagation->refusal(), QString("The value must lie between 1 and 10000000."));
+        typeInto(propagation, "1");
 
         showPage(&dialog, 1);
         click(&dialog, "RadioSeismicNoUplift");

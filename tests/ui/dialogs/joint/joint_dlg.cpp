@@ -84,7 +84,10 @@ class JointDlgTest : public QObject {
         QTRY_VERIFY(focusedInItsWindow(dlg->EditStart));
 
         typeInto(dlg->EditElevation, "25.5");
-        typeInto(dlg->EditAngleSingle, "-120"); // beyond -89.999
+        typeInto(dlg->EditAngleSingle, "-120"); // beyond -89.999: refused
+        QCOMPARE(dlg->EditAngleSingle->refusal(),
+                 QString("The value must lie between -89.999 and 89.999."));
+        typeInto(dlg->EditAngleSingle, "-89.999");
         QTest::mouseClick(dlg->ButtonSingle, Qt::LeftButton);
         QCOMPARE(rows().at(2), QString("   25.500   Lift"));
         QCOMPARE(model.joints.angle[3], -89.999);

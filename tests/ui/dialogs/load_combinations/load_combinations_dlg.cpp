@@ -56,8 +56,15 @@ class LoadCombinationsDlgTest : public QObject {
         typeInto(child<TNumericEdit>(&dialog, "editUsD"), "1");
         typeInto(child<TNumericEdit>(&dialog, "EditUsPSF"), "150");
         typeInto(child<TNumericEdit>(&dialog, "EditFlFD"), "1.5");
-        typeInto(child<TNumericEdit>(&dialog, "EditFlPSF"), "150");
-        typeInto(child<TNumericEdit>(&dialog, "EditFlTF"), "3");
+        // Beyond the limits of their boxes (1 to 100, at most 2): refused, then corrected.
+        auto* floodPeak = child<TNumericEdit>(&dialog, "EditFlPSF");
+        typeInto(floodPeak, "150");
+        QCOMPARE(floodPeak->refusal(), QString("The value must lie between 1 and 100."));
+        typeInto(floodPeak, "100");
+        auto* floodTension = child<TNumericEdit>(&dialog, "EditFlTF");
+        typeInto(floodTension, "3");
+        QCOMPARE(floodTension->refusal(), QString("The value must be at most 2."));
+        typeInto(floodTension, "2");
         typeInto(child<TNumericEdit>(&dialog, "EditS2Qh"), "0.8");
         typeInto(child<TNumericEdit>(&dialog, "EditS2Qv"), "0.3");
         typeInto(child<TNumericEdit>(&dialog, "EditPsd"), "1.2");
