@@ -106,6 +106,12 @@ class ForcesDlgTest : public QObject {
                 QVERIFY(!data->EditElevation->isEnabled());
                 QCOMPARE(data->EditElevation->value(), 60.0);
                 QVERIFY(data->focusWidget() == data->EditPositionX);
+                // An x off the crest (4 to 12) is refused first, then the zero force.
+                click(data, "OKBtn");
+                QVERIFY(data->isVisible());
+                QCOMPARE(data->EditPositionX->refusal(),
+                         QString("The value must lie between 4 and 12."));
+                typeInto(data->EditPositionX, "6");
                 click(data, "OKBtn");
                 QCOMPARE(dialogs.warnings, QStringList{"Force is zero!"});
                 QVERIFY(data->isVisible());

@@ -169,7 +169,9 @@ class UpliftDlgTest : public QObject {
         QVERIFY(dialog.EditK1->isEnabled());
         QTest::mouseClick(dialog.RadioButtonAlt2, Qt::LeftButton);
         QVERIFY(!dialog.EditK1->isEnabled());
-        typeInto(dialog.EditK2, "1.5"); // a fraction: at most 1
+        typeInto(dialog.EditK2, "1.5"); // a fraction: at most 1, refused
+        QCOMPARE(dialog.EditK2->refusal(), QString("The value must lie between 0 and 1."));
+        typeInto(dialog.EditK2, "1");
         dialog.OKBtn->click();
         QCOMPARE(dialog.model().upliftGuideline, std::uint8_t(0));
         QCOMPARE(dialog.model().cdsaAlternative, 2);
@@ -189,7 +191,9 @@ class UpliftDlgTest : public QObject {
             WhenModal<TDrainEffectivenessDlg> confirm([](TDrainEffectivenessDlg* effectiveness) {
                 QCOMPARE(effectiveness->EditDiameter->value(), 0.1);
                 typeInto(effectiveness->EditDiameter, "0.2");
-                typeInto(effectiveness->EditSpacing, "0");
+                typeInto(effectiveness->EditSpacing, "0"); // refused: at least 0.001
+                QVERIFY(!effectiveness->EditSpacing->refusal().isEmpty());
+                typeInto(effectiveness->EditSpacing, "0.001");
                 effectiveness->OKBtn->click();
             });
             dialog.Button2->click();
