@@ -9,10 +9,9 @@
 #include "output/summary/reliability_summary.h"
 #include "parametric/monte_carlo_setup.h"
 #include "reliability/dam_reliability.h"
-#include "reliability/limit_state.h"
+#include "reliability/reliability_choices.h"
 
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,47 +29,14 @@ struct ReliabilityCommandOptions {
     std::string json;
 };
 
-const std::map<std::string, std::vector<ReliabilityMethod>> methodChoices = {
-    {"form", {ReliabilityMethod::form}},
-    {"sorm", {ReliabilityMethod::sorm}},
-    {"importance", {ReliabilityMethod::importanceSampling}},
-    {"subset", {ReliabilityMethod::subsetSimulation}},
-    {"all",
-     {ReliabilityMethod::form, ReliabilityMethod::sorm, ReliabilityMethod::importanceSampling,
-      ReliabilityMethod::subsetSimulation}},
-};
-
 ReliabilityOptions methodOptions(const ReliabilityCommandOptions& options)
 {
     ReliabilityOptions o;
-    o.methods.clear();
-    for (const std::string& choice : options.methods)
-        for (const ReliabilityMethod m : methodChoices.at(choice))
-            if (std::find(o.methods.begin(), o.methods.end(), m) == o.methods.end())
-                o.methods.push_back(m);
+    o.methods = reliabilityMethodsNamed(options.methods);
     o.targetCoefficientOfVariation = options.cov;
     o.maximumEvaluations = options.maximumEvaluations;
     o.seed = options.run.seed;
     return o;
-}
-
-// The outputs asked for, or else those with a failure rule that the Monte-Carlo settings
-// collect.
-std::vector<int> chosenOutputs(const TParametres& model, const std::vector<int>& asked)
-{
-    return asked.empty() ? collectedFailureOutputs(model) : asked;
-}
-
-// The model's own Monte-Carlo result of each output it collected, beside the others.
-void addMonteCarloEstimates(DamReliability& reliability, const TParametres& model)
-{
-    for (OutputReliability& output : reliability.outputs) {
-        const auto k = static_cast<std::size_t>(output.output);
-        if (model.monteCarloOutputSelected[k - 1])
-            output.estimates.push_back(
-                monteCarloEstimate(model.monteCarloFailureProbability[probabilisticRowCount + k],
-                                   model.simulationCount));
-    }
 }
 
 void printReliability(const DamReliability& reliability, const TParametres& model)
@@ -120,7 +86,7 @@ void addReliabilityCommand(CLI::App& app)
         ->add_option("--method", options->methods,
                      "form, sorm, importance (sampling on the FORM design point), subset "
                      "(simulation) or all (default)")
-        ->check(CLI::IsMember({"form", "sorm", "importance", "subset", "all"}));
+        ->check(CLI::IsMember(reliabilityMethodChoices));
     command
         ->add_option("--cov", options->cov,
                      "Coefficient of variation at which the sampling methods stop (default 0.1)")
@@ -137,7 +103,7 @@ void addReliabilityCommand(CLI::App& app)
         const AnalysisRunOutcome outcome = runModelAnalysis(model, options->run, std::cerr);
         DamReliability reliability;
         try {
-            reliability = analyseDamReliability(model, chosenOutputs(model, options->outputs),
+            reliability = analyseDamReliability(model, reliabilityOutputs(model, options->outputs),
                                                 methodOptions(*options), options->run.threads);
         } catch (const std::exception& e) {
             throw AnalysisFailure(e.what());

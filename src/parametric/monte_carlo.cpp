@@ -24,9 +24,10 @@ struct RunPlan {
     std::vector<RowSampler> rows;
     ProbabilisticSamplePlan sample;
     std::uint64_t seed = 0;
+    std::uint64_t firstSample = 0;
 };
 
-RunPlan makePlan(const TParametres& model, std::uint64_t seed)
+RunPlan makePlan(const TParametres& model, const MonteCarloOptions& options)
 {
     RunPlan plan;
     plan.rows = setUpRowSamplers(model);
@@ -35,7 +36,8 @@ RunPlan makePlan(const TParametres& model, std::uint64_t seed)
         if (model.monteCarloOutputSelected[static_cast<std::size_t>(i - 1)])
             outputs.push_back(i);
     plan.sample = probabilisticSamplePlan(model, std::move(outputs));
-    plan.seed = seed;
+    plan.seed = options.seed;
+    plan.firstSample = options.firstSample;
     return plan;
 }
 
@@ -53,7 +55,7 @@ class SampleWorker {
              std::vector<MonteCarloSeries>& outputs)
     {
         const auto s = static_cast<std::size_t>(sample);
-        SampleRandom random(plan_.seed, s);
+        SampleRandom random(plan_.seed, plan_.firstSample + s);
         for (std::size_t r = 0; r < plan_.rows.size(); ++r) {
             drawn_[r] = plan_.rows[r].draw(random);
             inputs[r].values[s] = drawn_[r];
@@ -218,7 +220,7 @@ void storeStatistics(TParametres& model, const MonteCarloRun& run, const RunPlan
 
 MonteCarloRun runMonteCarlo(TParametres& model, const MonteCarloOptions& options)
 {
-    const RunPlan plan = makePlan(model, options.seed);
+    const RunPlan plan = makePlan(model, options);
     MonteCarloRun run;
     run.requested = std::max(0, static_cast<int>(model.simulationCount));
     run.inputs.resize(plan.rows.size());

@@ -20,6 +20,9 @@ struct MonteCarloOptions {
     int threads = 0;
     // The samples depend on the seed and the model only, never on the number of threads.
     std::uint64_t seed = defaultMonteCarloSeed;
+    // Sample k of the run draws from the random stream of sample firstSample + k, so that the
+    // ranges of one long run can be computed apart and joined.
+    std::uint64_t firstSample = 0;
     // Polled before every sample; the run stops when it is cleared. Must not be null.
     const std::atomic<bool>* running = &continueAnalysis;
     // Hears of the samples computed so far: whenever their count enters a new hundredth of the

@@ -127,6 +127,38 @@ TEST(MonteCarlo, SameSeedSameFilesWhateverTheThreads)
     EXPECT_NE(files[0][0], files[2][0]);
 }
 
+// Two ranges of a run, each started at its first sample, hold the samples of the whole run.
+TEST(MonteCarlo, RangesOfARunJoinIntoTheRun)
+{
+    TParametres m = analysedDam();
+    m.probabilisticJoint = 1;
+    setRow(m, 1, mpNormalLevel, mdNormal, 47, 2, 42, 53);
+    setRow(m, 2, mpPeakFriction, mdUniform, 0, 0, 30, 45);
+    std::atomic<bool> running{true};
+    const auto runOf = [&](int samples, std::uint64_t first) {
+        TParametres copy = m;
+        copy.simulationCount = samples;
+        MonteCarloOptions options = optionsWith(2, running);
+        options.firstSample = first;
+        return runMonteCarlo(copy, options);
+    };
+    const MonteCarloRun whole = runOf(300, 0);
+    const MonteCarloRun head = runOf(130, 0);
+    const MonteCarloRun tail = runOf(170, 130);
+    for (const auto series : {&MonteCarloRun::inputs, &MonteCarloRun::outputs}) {
+        ASSERT_EQ((whole.*series).size(), (tail.*series).size());
+        for (std::size_t s = 0; s < (whole.*series).size(); ++s) {
+            std::vector<double> joined((head.*series)[s].values.begin(),
+                                       (head.*series)[s].values.end());
+            joined.insert(joined.end(), (tail.*series)[s].values.begin(),
+                          (tail.*series)[s].values.end());
+            const std::vector<double> expected((whole.*series)[s].values.begin(),
+                                               (whole.*series)[s].values.end());
+            EXPECT_EQ(joined, expected) << s;
+        }
+    }
+}
+
 // Every per-joint array (loads, cracks, uplift, stresses, resultants, safety factors), every
 // value the pseudo-dynamic analysis stores and every input keep their deterministic values;
 // only the Monte-Carlo results change.

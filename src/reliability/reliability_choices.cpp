@@ -1,0 +1,54 @@
+#include "reliability/reliability_choices.h"
+
+#include "reliability/limit_state.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelvo {
+
+const std::vector<std::string> reliabilityMethodChoices = {"form", "sorm", "importance", "subset",
+                                                           "all"};
+
+std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::string> names)
+{
+    constexpr ReliabilityMethod named[] = {ReliabilityMethod::form, ReliabilityMethod::sorm,
+                                           ReliabilityMethod::importanceSampling,
+                                           ReliabilityMethod::subsetSimulation};
+    std::vector<ReliabilityMethod> methods;
+    const auto add = [&](ReliabilityMethod m) {
+        if (std::find(methods.begin(), methods.end(), m) == methods.end())
+            methods.push_back(m);
+    };
+    for (const std::string& name : names) {
+        const auto choice =
+            std::find(reliabilityMethodChoices.begin(), reliabilityMethodChoices.end(), name);
+        if (choice == reliabilityMethodChoices.end())
+            throw std::invalid_argument("unknown reliability method \"" + name +
+                                        "\": form, sorm, importance, subset or all");
+        const auto index = static_cast<std::size_t>(choice - reliabilityMethodChoices.begin());
+        if (index < std::size(named))
+            add(named[index]);
+        else
+            std::for_each(std::begin(named), std::end(named), add);
+    }
+    return methods;
+}
+
+std::vector<int> reliabilityOutputs(const TParametres& model, const std::vector<int>& asked)
+{
+    return asked.empty() ? collectedFailureOutputs(model) : asked;
+}
+
+void addMonteCarloEstimates(DamReliability& reliability, const TParametres& model)
+{
+    for (OutputReliability& output : reliability.outputs) {
+        const auto k = static_cast<std::size_t>(output.output);
+        if (model.monteCarloOutputSelected[k - 1])
+            output.estimates.push_back(
+                monteCarloEstimate(model.monteCarloFailureProbability[probabilisticRowCount + k],
+                                   model.simulationCount));
+    }
+}
+
+} // namespace kelvo

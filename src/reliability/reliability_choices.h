@@ -1,0 +1,30 @@
+#pragma once
+
+// What a reliability run estimates when the caller leaves it open, and the methods by the
+// names that the command line and the Python module take.
+
+#include "model/parametres.h"
+#include "reliability/dam_reliability.h"
+#include "reliability/reliability_methods.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvo {
+
+// "form", "sorm", "importance", "subset" and "all".
+extern const std::vector<std::string> reliabilityMethodChoices;
+
+// The methods named, each once, in the order of first mention; "all" names the four methods.
+// Throws std::invalid_argument naming a name that is not one of reliabilityMethodChoices.
+std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::string> names);
+
+// The outputs asked for, or when none is, those with a failure rule that the Monte-Carlo
+// settings of `model` collect.
+std::vector<int> reliabilityOutputs(const TParametres& model, const std::vector<int>& asked);
+
+// Adds the model's own Monte-Carlo estimate of each output it collected beside the others.
+void addMonteCarloEstimates(DamReliability& reliability, const TParametres& model);
+
+} // namespace kelvo
