@@ -9,4 +9,5 @@ apt-get install -y -qq --no-install-recommends \
   nlohmann-json3-dev libcli11-dev libxlsxwriter-dev \
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libxkbcommon-dev libgl1-mesa-dev \
   xvfb xauth xdotool imagemagick poppler-utils ccache \
-  libopenturns-dev zlib1g-dev unzip fonts-liberation2
+  libopenturns-dev zlib1g-dev unzip fonts-liberation2 \
+  pybind11-dev python3-dev python3-numpy python3-distributed python3-pytest
