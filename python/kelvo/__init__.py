@@ -1,5 +1,5 @@
 """Kelvo from Python: read, change and write dam models, analyse them, run their Monte-Carlo
-simulations and estimate their reliability with the program's own core.
+simulations and estimate their reliability and fragility curves with the program's own core.
 
     import kelvo
     model = kelvo.Model.read("examples/metric-dam.dam")
@@ -34,7 +34,16 @@ __all__ = [
     "analyze",
     "monte_carlo",
     "reliability",
+    "fragility",
 ]
+
+
+def _output_list(outputs):
+    if outputs is None:
+        return []
+    if isinstance(outputs, int):
+        return [outputs]
+    return list(outputs)
 
 
 def reliability(model, outputs=None, methods="all", cov=0.1, max_evaluations=100000,
@@ -45,11 +54,25 @@ def reliability(model, outputs=None, methods="all", cov=0.1, max_evaluations=100
     model's Monte-Carlo settings collect); methods: "form", "sorm", "importance", "subset",
     "all" or a list of them; cov and max_evaluations: where the sampling methods stop.
     """
-    if outputs is None:
-        outputs = []
-    elif isinstance(outputs, int):
-        outputs = [outputs]
     if isinstance(methods, str):
         methods = [methods]
-    return _kelvo.reliability(model, list(outputs), list(methods), cov, max_evaluations,
-                              threads, seed)
+    return _kelvo.reliability(model, _output_list(outputs), list(methods), cov,
+                              max_evaluations, threads, seed)
+
+
+def fragility(model, quantity, start, stop, steps, joint=None, combination=None, outputs=None,
+              method="subset", cov=0.1, max_evaluations=1_000_000, hazard=None, seed=None,
+              threads=None):
+    """The results of `kelvo-cli fragility --json` for the model: the failure probability of
+    outputs of a joint and combination (None: those of the Monte-Carlo settings) at `steps`
+    values of load quantity `quantity` from `start` to `stop`.
+
+    quantity: 1 normal upstream level, 2 flood upstream level, 3 peak ground acceleration,
+    4 last applied force, 5 post-tensioning, 6 ice load, 7 drain effectiveness; outputs as for
+    reliability(); method: "subset", "importance", "form", "sorm" or "montecarlo"; hazard: a
+    CSV file of the quantity and its annual probability of exceedance, for the annual failure
+    probability of each curve.
+    """
+    return _kelvo.fragility(model, quantity, start, stop, steps, joint, combination,
+                            _output_list(outputs), method, cov, max_evaluations, hazard, seed,
+                            threads)

@@ -33,11 +33,16 @@ def _reliability(model, **options):
     return records.reliability_records(kelvo.reliability(model, **options))
 
 
+def _fragility(model, **options):
+    return records.fragility_records(kelvo.fragility(model, **options))
+
+
 # The tasks by name, each giving the rows of one model.
 TASKS = {
     "analyze": _analyze,
     "monte_carlo": _monte_carlo,
     "reliability": _reliability,
+    "fragility": _fragility,
 }
 
 
@@ -68,7 +73,9 @@ def map(client, models, task, *, batch_size=None, errors="raise", **options):
     models, each row starting with "model", the model's index in `models`.
 
     task: "analyze" (a row per combination and joint), "monte_carlo" (a row per input and
-    output), "reliability" (a row per output and method), or a function of a model and the
+    output), "reliability" (a row per output and method), "fragility" (a row per output and
+    value of the load quantity; its options quantity, start, stop and steps are needed), or a
+    function of a model and the
     options that returns a dict or a list of dicts. options go to the task; the built-in tasks
     run with threads=1 unless told otherwise, the workers' threads being the parallelism.
     Models go to the workers batch_size at a time (default: about four batches per worker

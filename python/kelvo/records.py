@@ -45,14 +45,29 @@ _ESTIMATE_FIELDS = ("obtained", "failure", "failureProbability", "reliabilityInd
                     "targetReached")
 
 
+def _estimate_row(output, estimate):
+    row = {"output": output["output"], "outputName": output["name"],
+           "method": estimate["method"]}
+    row.update((field, estimate.get(field)) for field in _ESTIMATE_FIELDS)
+    return row
+
+
 def reliability_records(results):
     """One row per output and method: the estimate's numbers, None where the method has none
     (or did not obtain one, its reason then under "failure")."""
+    return [_estimate_row(output, estimate)
+            for output in results["outputs"] for estimate in output["estimates"]]
+
+
+def fragility_records(results):
+    """One row per output and value of the load quantity: the value, the estimate's numbers as
+    for reliability_records, and the curve's annual failure probability when a hazard curve
+    gave one (else None)."""
     rows = []
-    for output in results["outputs"]:
-        for estimate in output["estimates"]:
-            row = {"output": output["output"], "outputName": output["name"],
-                   "method": estimate["method"]}
-            row.update((field, estimate.get(field)) for field in _ESTIMATE_FIELDS)
+    for curve in results["curves"]:
+        annual = curve.get("annualFailure", {}).get("probability")
+        for point in curve["points"]:
+            row = {"value": point["value"], **_estimate_row(curve, point)}
+            row["annualFailureProbability"] = annual
             rows.append(row)
     return rows

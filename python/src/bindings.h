@@ -11,5 +11,6 @@ void bindModel(pybind11::module_& module);
 void bindAnalysis(pybind11::module_& module);
 void bindMonteCarlo(pybind11::module_& module);
 void bindReliability(pybind11::module_& module);
+void bindFragility(pybind11::module_& module);
 
 } // namespace kelvo::python

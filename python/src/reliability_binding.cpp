@@ -22,11 +22,7 @@ namespace {
 ReliabilityOptions reliabilityOptions(const std::vector<std::string>& methods, double cov,
                                       std::int64_t maximumEvaluations, std::uint64_t seed)
 {
-    if (!(cov >= 1e-3 && cov <= 1.0))
-        throw py::value_error("cov: " + std::to_string(cov) + " is not within 0.001 to 1");
-    if (maximumEvaluations < 100 || maximumEvaluations > 100'000'000)
-        throw py::value_error("max_evaluations: " + std::to_string(maximumEvaluations) +
-                              " is not within 100 to 100000000");
+    checkSamplingLimits(cov, maximumEvaluations);
     ReliabilityOptions options;
     try {
         options.methods = reliabilityMethodsNamed(methods);
@@ -47,9 +43,7 @@ py::object reliability(const TParametres& model, const std::vector<int>& outputs
                        std::int64_t maximumEvaluations, std::optional<int> threads,
                        std::optional<std::uint64_t> seed)
 {
-    for (int k : outputs)
-        if (k < 1 || k > 7)
-            throw py::value_error("outputs: " + std::to_string(k) + " is not an output 1 to 7");
+    checkFailureOutputs(outputs);
     TParametres analysed = modelForScript(model);
     const std::atomic<bool> running{true};
     const MonteCarloOptions runOptions = monteCarloOptions(threads, seed, running);

@@ -17,6 +17,23 @@ MonteCarloOptions monteCarloOptions(std::optional<int> threads, std::optional<st
     return options;
 }
 
+void checkSamplingLimits(double cov, std::int64_t maximumEvaluations)
+{
+    if (!(cov >= 1e-3 && cov <= 1.0))
+        throw pybind11::value_error("cov: " + std::to_string(cov) + " is not within 0.001 to 1");
+    if (maximumEvaluations < 100 || maximumEvaluations > 100'000'000)
+        throw pybind11::value_error("max_evaluations: " + std::to_string(maximumEvaluations) +
+                                    " is not within 100 to 100000000");
+}
+
+void checkFailureOutputs(const std::vector<int>& outputs)
+{
+    for (int k : outputs)
+        if (k < 1 || k > 7)
+            throw pybind11::value_error("outputs: " + std::to_string(k) +
+                                        " is not an output 1 to 7");
+}
+
 TParametres modelForScript(const TParametres& model)
 {
     TParametres copy = model;

@@ -12,14 +12,13 @@
 #include "output/summary/parametric_summary.h"
 #include "parametric/monte_carlo_setup.h"
 #include "reliability/dam_reliability.h"
-#include "reliability/limit_state.h"
+#include "reliability/reliability_choices.h"
 
 #ifdef KELVO_WITH_QT
 #include "cli/qt/fragility_picture.h"
 #endif
 
 #include <iostream>
-#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -53,14 +52,6 @@ struct FragilityCommandOptions {
     int height = 700;
 };
 
-const std::map<std::string, ReliabilityMethod> methodChoices = {
-    {"subset", ReliabilityMethod::subsetSimulation},
-    {"importance", ReliabilityMethod::importanceSampling},
-    {"form", ReliabilityMethod::form},
-    {"sorm", ReliabilityMethod::sorm},
-    {"montecarlo", ReliabilityMethod::monteCarlo},
-};
-
 FragilitySettings settingsOf(const FragilityCommandOptions& options, const TParametres& model)
 {
     FragilitySettings s;
@@ -70,8 +61,8 @@ FragilitySettings settingsOf(const FragilityCommandOptions& options, const TPara
     s.points = options.steps;
     s.joint = options.joint;
     s.combination = options.combination;
-    s.outputs = options.outputs.empty() ? collectedFailureOutputs(model) : options.outputs;
-    s.method = methodChoices.at(options.method);
+    s.outputs = reliabilityOutputs(model, options.outputs);
+    s.method = fragilityMethodNamed(options.method);
     s.reliability.targetCoefficientOfVariation = options.cov;
     s.reliability.maximumEvaluations = options.maximumEvaluations;
     s.reliability.seed = options.seed;
@@ -222,7 +213,7 @@ void addFragilityCommand(CLI::App& app)
         ->add_option("--method", options->method,
                      "subset (simulation, default), importance (sampling), form, sorm or "
                      "montecarlo")
-        ->check(CLI::IsMember({"subset", "importance", "form", "sorm", "montecarlo"}));
+        ->check(CLI::IsMember(fragilityMethodChoices));
     command
         ->add_option("--cov", options->cov,
                      "Coefficient of variation at which the sampling methods stop (default 0.1)")

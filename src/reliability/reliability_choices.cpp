@@ -35,6 +35,22 @@ std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::stri
     return methods;
 }
 
+const std::vector<std::string> fragilityMethodChoices = {"subset", "importance", "form", "sorm",
+                                                         "montecarlo"};
+
+ReliabilityMethod fragilityMethodNamed(const std::string& name)
+{
+    constexpr ReliabilityMethod named[] = {
+        ReliabilityMethod::subsetSimulation, ReliabilityMethod::importanceSampling,
+        ReliabilityMethod::form, ReliabilityMethod::sorm, ReliabilityMethod::monteCarlo};
+    const auto choice =
+        std::find(fragilityMethodChoices.begin(), fragilityMethodChoices.end(), name);
+    if (choice == fragilityMethodChoices.end())
+        throw std::invalid_argument("unknown fragility method \"" + name +
+                                    "\": subset, importance, form, sorm or montecarlo");
+    return named[choice - fragilityMethodChoices.begin()];
+}
+
 std::vector<int> reliabilityOutputs(const TParametres& model, const std::vector<int>& asked)
 {
     return asked.empty() ? collectedFailureOutputs(model) : asked;

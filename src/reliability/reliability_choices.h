@@ -1,7 +1,8 @@
 #pragma once
 
-// What a reliability run estimates when the caller leaves it open, and the methods by the
-// names that the command line and the Python module take.
+// What a reliability run estimates when the caller leaves it open, and the methods of the
+// reliability runs and fragility curves by the names that the command line and the Python
+// module take.
 
 #include "model/parametres.h"
 #include "reliability/dam_reliability.h"
@@ -19,6 +20,13 @@ extern const std::vector<std::string> reliabilityMethodChoices;
 // The methods named, each once, in the order of first mention; "all" names the four methods.
 // Throws std::invalid_argument naming a name that is not one of reliabilityMethodChoices.
 std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::string> names);
+
+// "subset", "importance", "form", "sorm" and "montecarlo": the methods of a fragility curve.
+extern const std::vector<std::string> fragilityMethodChoices;
+
+// The fragility method named. Throws std::invalid_argument naming a name that is not one of
+// fragilityMethodChoices.
+ReliabilityMethod fragilityMethodNamed(const std::string& name);
 
 // The outputs asked for, or when none is, those with a failure rule that the Monte-Carlo
 // settings of `model` collect.
