@@ -213,7 +213,7 @@ void addFragilityCommand(CLI::App& app)
         ->add_option("--method", options->method,
                      "subset (simulation, default), importance (sampling), form, sorm or "
                      "montecarlo")
-        ->check(CLI::IsMember(fragilityMethodChoices));
+        ->check(CLI::IsMember(fragilityMethodNames));
     command
         ->add_option("--cov", options->cov,
                      "Coefficient of variation at which the sampling methods stop (default 0.1)")

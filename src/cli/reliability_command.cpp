@@ -86,7 +86,7 @@ void addReliabilityCommand(CLI::App& app)
         ->add_option("--method", options->methods,
                      "form, sorm, importance (sampling on the FORM design point), subset "
                      "(simulation) or all (default)")
-        ->check(CLI::IsMember(reliabilityMethodChoices));
+        ->check(CLI::IsMember(reliabilityMethodNames));
     command
         ->add_option("--cov", options->cov,
                      "Coefficient of variation at which the sampling methods stop (default 0.1)")

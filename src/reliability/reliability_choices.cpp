@@ -7,8 +7,8 @@
 
 namespace kelvo {
 
-const std::vector<std::string> reliabilityMethodChoices = {"form", "sorm", "importance", "subset",
-                                                           "all"};
+const std::vector<std::string> reliabilityMethodNames = {"form", "sorm", "importance", "subset",
+                                                         "all"};
 
 std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::string> names)
 {
@@ -22,11 +22,11 @@ std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::stri
     };
     for (const std::string& name : names) {
         const auto choice =
-            std::find(reliabilityMethodChoices.begin(), reliabilityMethodChoices.end(), name);
-        if (choice == reliabilityMethodChoices.end())
+            std::find(reliabilityMethodNames.begin(), reliabilityMethodNames.end(), name);
+        if (choice == reliabilityMethodNames.end())
             throw std::invalid_argument("unknown reliability method \"" + name +
                                         "\": form, sorm, importance, subset or all");
-        const auto index = static_cast<std::size_t>(choice - reliabilityMethodChoices.begin());
+        const auto index = static_cast<std::size_t>(choice - reliabilityMethodNames.begin());
         if (index < std::size(named))
             add(named[index]);
         else
@@ -35,20 +35,19 @@ std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::stri
     return methods;
 }
 
-const std::vector<std::string> fragilityMethodChoices = {"subset", "importance", "form", "sorm",
-                                                         "montecarlo"};
+const std::vector<std::string> fragilityMethodNames = {"subset", "importance", "form", "sorm",
+                                                       "montecarlo"};
 
 ReliabilityMethod fragilityMethodNamed(const std::string& name)
 {
     constexpr ReliabilityMethod named[] = {
         ReliabilityMethod::subsetSimulation, ReliabilityMethod::importanceSampling,
         ReliabilityMethod::form, ReliabilityMethod::sorm, ReliabilityMethod::monteCarlo};
-    const auto choice =
-        std::find(fragilityMethodChoices.begin(), fragilityMethodChoices.end(), name);
-    if (choice == fragilityMethodChoices.end())
+    const auto choice = std::find(fragilityMethodNames.begin(), fragilityMethodNames.end(), name);
+    if (choice == fragilityMethodNames.end())
         throw std::invalid_argument("unknown fragility method \"" + name +
                                     "\": subset, importance, form, sorm or montecarlo");
-    return named[choice - fragilityMethodChoices.begin()];
+    return named[choice - fragilityMethodNames.begin()];
 }
 
 std::vector<int> reliabilityOutputs(const TParametres& model, const std::vector<int>& asked)

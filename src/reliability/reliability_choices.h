@@ -15,17 +15,17 @@
 namespace kelvo {
 
 // "form", "sorm", "importance", "subset" and "all".
-extern const std::vector<std::string> reliabilityMethodChoices;
+extern const std::vector<std::string> reliabilityMethodNames;
 
 // The methods named, each once, in the order of first mention; "all" names the four methods.
-// Throws std::invalid_argument naming a name that is not one of reliabilityMethodChoices.
+// Throws std::invalid_argument naming a name that is not one of reliabilityMethodNames.
 std::vector<ReliabilityMethod> reliabilityMethodsNamed(std::span<const std::string> names);
 
 // "subset", "importance", "form", "sorm" and "montecarlo": the methods of a fragility curve.
-extern const std::vector<std::string> fragilityMethodChoices;
+extern const std::vector<std::string> fragilityMethodNames;
 
 // The fragility method named. Throws std::invalid_argument naming a name that is not one of
-// fragilityMethodChoices.
+// fragilityMethodNames.
 ReliabilityMethod fragilityMethodNamed(const std::string& name);
 
 // The outputs asked for, or when none is, those with a failure rule that the Monte-Carlo
