@@ -8,6 +8,7 @@
 #include "analysis/reservoir_loads.h"
 #include "analysis/uplift.h"
 #include "geometry/section.h"
+#include "geometry/section_outline_check.h"
 #include "seismic/pseudo_dynamic.h"
 #include "seismic/pseudo_static.h"
 
@@ -139,6 +140,7 @@ void analyseCombinations(TParametres& model, const AnalysisEntryCallback& entryA
 void runDeterministicAnalysis(TParametres& model, const AnalysisEntryCallback& entryAdded)
 {
     model.setFlag(sfAnalysed, false);
+    requirePossibleSection(model);
     computeLoads(model, entryAdded);
     if (model.hasFlag(sfCombinations))
         analyseCombinations(model, entryAdded);

@@ -16,7 +16,8 @@ std::string analysisSectionCaption(AnalysisSection section);
 using AnalysisEntryCallback = std::function<void(AnalysisSection, const std::string&)>;
 
 // Runs the deterministic analysis on `model`: the loads of every joint, then every enabled load
-// combination, and marks the model as analysed (state bit 18). Ice, silt, floating debris,
+// combination, and marks the model as analysed (state bit 18). A section that cannot be a dam
+// (ESectionError) stops it before anything is computed. Ice, silt, floating debris,
 // post-tensioning or applied forces asked for but zero on every joint are listed as, for
 // instance, "Post-tension loads no joint" instead of their load entry. An error of a called
 // computation (a degenerate section, a seismic input out of range) propagates and leaves bit 18

@@ -33,10 +33,10 @@ std::vector<std::string> kindNames()
 void exportWorkbook(const ExportOptions& options)
 {
     TParametres model = readModel(options.run.model);
-    const WorkbookKind kind = *workbookKindNamed(options.kind);
-    if (workbookNeedsAnalysis(kind))
-        runModelAnalysis(model, options.run, std::cout);
-    const WorkbookSheet sheet = exportedWorkbook(model, kind);
+    // Every workbook shows something the analysis computes, the parameters one the drain
+    // effectiveness of each joint and the pseudo-dynamic period and damping among them.
+    runModelAnalysis(model, options.run, std::cout);
+    const WorkbookSheet sheet = exportedWorkbook(model, *workbookKindNamed(options.kind));
     try {
         writeWorkbook(sheet, options.xlsx);
     } catch (const FileWriteError& e) {
@@ -59,8 +59,8 @@ void addExportCommand(CLI::App& app)
         ->check(modelFileExtension());
     command
         ->add_option("--kind", options->kind,
-                     "Workbook: model parameters, loads or results (the last two analyse the "
-                     "model first)")
+                     "Workbook: model parameters, loads or results (each analyses the model "
+                     "first)")
         ->required()
         ->check(CLI::IsMember(kindNames()));
     command->add_option("--xlsx", options->xlsx, "Workbook file to write (.xlsx)")->required();

@@ -2,6 +2,7 @@
 
 #include "cli/model_files.h"
 #include "cli/progress_bar.h"
+#include "output/summary/analysis_warnings.h"
 #include "parametric/analysis_run.h"
 #include "parametric/continue_analysis.h"
 #include "parametric/incremental_file.h"
@@ -113,6 +114,10 @@ AnalysisRunOutcome runModelAnalysis(TParametres& model, const AnalysisRunOptions
     events.captionChanged = [&](const std::string& caption) {
         bar.finish();
         std::cerr << caption << '\n';
+    };
+    events.deterministicDone = [&] {
+        for (const std::string& warning : analysisWarnings(model))
+            std::cerr << "kelvo-cli: warning: " << warning << '\n';
     };
     events.parametricStarted = [&](ParametricRunKind kind) { bar.start(kind); };
     events.progress = [&](const ParametricProgress& p) { bar.show(p); };

@@ -37,9 +37,10 @@ struct AnalysisRunOutcome {
 };
 
 // Runs the deterministic analysis, then the Monte-Carlo and incremental analyses the model asks
-// for, printing the list of performed calculations to `list` and the progress of the long runs
-// to standard error. A failure of the analysis throws AnalysisFailure with the core's message;
-// a parametric text file that cannot be written throws ModelFileAccessError.
+// for, printing the list of performed calculations to `list`, and the warnings of the
+// deterministic results and the progress of the long runs to standard error. A failure of the
+// analysis throws AnalysisFailure with the core's message; a parametric text file that cannot be
+// written throws ModelFileAccessError.
 AnalysisRunOutcome runModelAnalysis(TParametres& model, const AnalysisRunOptions& options,
                                     std::ostream& list);
 

@@ -2,7 +2,7 @@
 
 #include "analysis/finite_results.h"
 #include "analysis/reservoir_model_fixture.h"
-#include "geometry/polygon.h"
+#include "geometry/section_outline_check.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,7 @@ TEST(AnalysisDriver, WithoutCombinationsOnlyLoadsAreListedAndTheModelIsAnalysed)
     EXPECT_TRUE(model.hasFlag(sfAnalysed));
 }
 
-TEST(AnalysisDriver, DegenerateSectionEndsTheRunWithoutMarkingTheModel)
+TEST(AnalysisDriver, ImpossibleSectionEndsTheRunWithoutMarkingTheModel)
 {
     TParametres model;
     initNewModel(model);
@@ -127,9 +127,9 @@ TEST(AnalysisDriver, DegenerateSectionEndsTheRunWithoutMarkingTheModel)
     try {
         runDeterministicAnalysis(
             model, [&](AnalysisSection s, const std::string& e) { entries.emplace_back(s, e); });
-        FAIL() << "a section without area must end the run";
-    } catch (const EPolygonError& e) {
-        EXPECT_STREQ(e.what(), "PolygonCentroid:  Polygon is degenerated");
+        FAIL() << "a section without base must end the run";
+    } catch (const ESectionError& e) {
+        EXPECT_STREQ(e.what(), "The section has no base: L1 must be greater than 0.");
     }
     EXPECT_TRUE(entries.empty());
     EXPECT_FALSE(model.hasFlag(sfAnalysed));

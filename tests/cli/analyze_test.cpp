@@ -47,12 +47,56 @@ TEST_P(Analyze, ExampleGivesFiniteResultsAndTheSameOutputEveryRun)
 
 INSTANTIATE_TEST_SUITE_P(Cli, Analyze, testing::Values("metric-dam.dam", "imperial-dam.json"));
 
-TEST_F(Cli, AnalysisOfADegenerateSectionFails)
+// A model file can hold a section that no dialog accepts: the analysis refuses it, naming the
+// dimensions at fault, before it computes or prints any result.
+TEST_F(Cli, AnalysisOfAnImpossibleSectionFails)
 {
-    std::ofstream(temp("empty.json")) << "{}";
-    const CliRun result = run({"analyze", temp("empty.json").string()});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
+    // The crest placed beyond the toe, the batter top at the heel.
+    const auto crestBeyondToe = nlohmann::json::parse(
+        R"({"baseLength": 10, "upstreamOffset": 15, "downstreamSlopeOffset": 2, "crestWidth": 4,
+            "downstreamSlopeTopElevation": 10, "crestElevation": 20, "stateFlags": ["geometry"]})");
+    const std::pair<nlohmann::json, const char*> cases[] = {
+        {nlohmann::json::object(), "The section has no base: L1 must be greater than 0."},
+        {crestBeyondToe, "The section outline crosses itself: the downstream slope (L1, L2, L3, D, "
+                         "F) meets the upstream face (L2, E, G)."},
+    };
+    for (const auto& [model, reason] : cases) {
+        std::ofstream(temp("model.json")) << model.dump();
+        const CliRun result = run({"analyze", temp("model.json").string()});
+        EXPECT_EQ(result.status, 1) << reason;
+        EXPECT_THAT(result.err, HasSubstr(std::string("the analysis failed: ") + reason));
+        EXPECT_THAT(result.out, testing::Not(HasSubstr("Geometry")));
+    }
+}
+
+// The metric example with every factor of the usual combination at 0 and the earthquake of
+// Seismic #2 turned round, toward upstream: both are analysed, and warned about on standard
+// error once the deterministic results are in.
+TEST_F(Cli, ResultsThatMayMisleadAreWarnedAbout)
+{
+    auto model = nlohmann::json::parse(readText(examples + "metric-dam.json"));
+    for (auto& [name, factors] : model["combinationFactors"].items()) {
+        factors[0] = 0;
+        for (int entry : {4, 5})
+            factors[entry] = std::abs(factors[entry].get<double>());
+    }
+    model["floatingDebrisFactors"][0] = 0;
+    std::ofstream(temp("model.json")) << model.dump();
+    const CliRun result = run({"analyze", temp("model.json").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.err,
+                HasSubstr("kelvo-cli: warning: Usual: every load factor is 0; the combination "
+                          "carries no load and its safety factors say nothing of the dam\n"));
+    EXPECT_THAT(result.err,
+                HasSubstr("kelvo-cli: warning: Seismic #2 pushes the dam upstream; with a full "
+                          "reservoir the downstream direction usually governs: check both\n"));
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("Seismic #1 pushes")));
+    EXPECT_THAT(result.out,
+                HasSubstr("Summary of seismic #2 combination - stress analysis: horizontal "
+                          "seismic forces toward upstream, vertical downward"));
+    EXPECT_THAT(result.out,
+                HasSubstr("Summary of seismic #1 combination - stability analysis: horizontal "
+                          "seismic forces toward downstream, vertical downward"));
 }
 
 TEST_F(Cli, ResultsThatCannotBeWrittenAreAFileError)

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -43,18 +44,45 @@ TEST_F(Export, ResultsAndLoadsRunTheAnalysisFirst)
     }
 }
 
-// An analysis that fails leaves the previous workbook as it was.
+// The parameters workbook shows values the analysis computes: the pseudo-dynamic period and
+// damping of the dam with its foundation and reservoir.
+TEST_F(Export, ParametersWorkbookRunsTheAnalysisFirst)
+{
+    const fs::path workbook = temp("parameters.xlsx");
+    const CliRun done = run({"export", examples + "metric-dam.json", "--kind", "parameters",
+                             "--xlsx", workbook.string()});
+    ASSERT_EQ(done.status, 0) << done.err;
+    EXPECT_THAT(done.out, HasSubstr("Pseudo-dynamic - stress analysis"));
+    const ReadSheet sheet = readSheet(workbook);
+    // The tables above take the rows the model needs: find the block's row by its label.
+    const auto labelled = std::find_if(sheet.cells.begin(), sheet.cells.end(), [](const auto& c) {
+        return c.first.starts_with("V") && c.second.text == "Period of vibration";
+    });
+    ASSERT_NE(labelled, sheet.cells.end());
+    const int row = std::stoi(labelled->first.substr(1));
+    const auto columnZ = [](int r) {
+        std::string address = "Z";
+        address += std::to_string(r);
+        return address;
+    };
+    EXPECT_GT(sheet.number(columnZ(row)), 0.1) << "period";
+    EXPECT_GT(sheet.number(columnZ(row + 1)), 0.01) << "damping";
+}
+
+// An analysis that fails leaves the previous workbook as it was, whatever the workbook.
 TEST_F(Export, FailingAnalysisKeepsThePreviousFile)
 {
     std::ofstream(temp("empty.json")) << "{}";
     std::ofstream(temp("kept.xlsx")) << "previous";
-    const CliRun failed = run({"export", temp("empty.json").string(), "--kind", "results", "--xlsx",
-                               temp("kept.xlsx").string()});
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_THAT(failed.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
-    EXPECT_EQ(readText(temp("kept.xlsx")), "previous");
-    EXPECT_EQ(std::distance(fs::directory_iterator(temp("")), fs::directory_iterator()), 4)
-        << "the model, the kept file and the captured output only";
+    for (const char* kind : {"results", "parameters"}) {
+        const CliRun failed = run({"export", temp("empty.json").string(), "--kind", kind, "--xlsx",
+                                   temp("kept.xlsx").string()});
+        EXPECT_EQ(failed.status, 1) << kind;
+        EXPECT_THAT(failed.err, HasSubstr("L1 must be greater than 0")) << kind;
+        EXPECT_EQ(readText(temp("kept.xlsx")), "previous") << kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp("")), fs::directory_iterator()), 4)
+            << "the model, the kept file and the captured output only";
+    }
 }
 
 TEST_F(Export, WrongUsageAndUnwritableTarget)

@@ -93,14 +93,14 @@ TEST_F(Plot, WrongSelectionsAreUsageErrorsAndWriteNothing)
 
 TEST_F(Plot, FailingAnalysisOrUnwritableFileLeavesNoPicture)
 {
-    // No section: the analysis stops on the degenerate polygon.
+    // No section: the analysis refuses the model.
     std::ofstream(temp("empty.json"))
         << R"({"combinationEnabled": [true, false, false, false, false, false, false]})";
     const std::string picture = temp("chart.png").string();
     const CliRun failed = run({"plot", temp("empty.json").string(), "--kind", "joint", "--joint",
                                "0", "--combination", "1", "--png", picture});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_THAT(failed.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
+    EXPECT_THAT(failed.err, HasSubstr("L1 must be greater than 0"));
     EXPECT_FALSE(fs::exists(picture));
 
     const std::string missing = temp("no-such-folder").string() + "/chart.png";

@@ -91,9 +91,32 @@ TEST_P(ReportOfExample, FieldsOfTheTablesStayApart)
     }
 }
 
+// The parameters report prints values the analysis computes: the pseudo-dynamic period of the
+// dam with its foundation and reservoir, 0 in the model file.
+TEST_F(ReportCommand, ParametersReportRunsTheAnalysisFirst)
+{
+    const fs::path pdf = temp("report.pdf");
+    const CliRun result = run(
+        {"report", examples + "metric-dam.json", "--kind", "parameters", "--pdf", pdf.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Pseudo-dynamic - stress analysis"));
+    const std::optional<std::string> text = pdfText(pdf, temp("report.txt"));
+    ASSERT_TRUE(text);
+    std::smatch period;
+    ASSERT_TRUE(std::regex_search(
+        *text, period,
+        std::regex(
+            R"(Horizontal period of vibration \(dam-foundation-reservoir\) =\s*([0-9.]+))")));
+    EXPECT_GT(std::stod(period[1]), 0.1);
+}
+
+// A section that can be a dam but was never marked as defined: nothing to report.
 TEST_F(ReportCommand, ModelWithoutGeometryGivesNoPdf)
 {
-    std::ofstream(temp("empty.json")) << "{}";
+    std::ofstream(temp("empty.json"))
+        << R"({"baseLength": 10, "downstreamSlopeOffset": 10, "crestWidth": 10,
+               "upstreamBatterTopElevation": 10, "downstreamSlopeTopElevation": 10,
+               "crestElevation": 10})";
     const fs::path pdf = temp("report.pdf");
     const CliRun result =
         run({"report", temp("empty.json").string(), "--kind", "parameters", "--pdf", pdf.string()});
@@ -107,13 +130,16 @@ TEST_F(ReportCommand, FailedAnalysisLeavesThePdfAsItWas)
     std::ofstream(temp("empty.json")) << R"({"stateFlags": ["geometry"]})";
     const fs::path pdf = temp("report.pdf");
     std::ofstream(pdf) << "previous report";
-    const CliRun result =
-        run({"report", temp("empty.json").string(), "--kind", "results", "--pdf", pdf.string()});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr("PolygonCentroid:  Polygon is degenerated"));
-    EXPECT_EQ(readText(pdf), "previous report");
-    EXPECT_EQ(std::distance(fs::directory_iterator(pdf.parent_path()), fs::directory_iterator()), 4)
-        << "only the model, the old PDF and the captured output";
+    for (const char* kind : {"results", "parameters"}) {
+        const CliRun result =
+            run({"report", temp("empty.json").string(), "--kind", kind, "--pdf", pdf.string()});
+        EXPECT_EQ(result.status, 1) << kind;
+        EXPECT_THAT(result.err, HasSubstr("L1 must be greater than 0")) << kind;
+        EXPECT_EQ(readText(pdf), "previous report") << kind;
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(pdf.parent_path()), fs::directory_iterator()), 4)
+            << "only the model, the old PDF and the captured output";
+    }
 }
 
 } // namespace

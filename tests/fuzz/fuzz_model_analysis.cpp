@@ -13,6 +13,7 @@
 #include "analysis/analysis_driver.h"
 #include "analysis/finite_results.h"
 #include "geometry/polygon.h"
+#include "geometry/section_outline_check.h"
 #include "model/model_file.h"
 #include "parametric/incremental_analysis.h"
 #include "parametric/incremental_settings.h"
@@ -85,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         analyse(model);
     } catch (const kelvo::EPolygonError&) {
+    } catch (const kelvo::ESectionError&) {
     } catch (const kelvo::ENonFiniteResultError&) {
     } catch (const kelvo::EPseudoDynamicError&) {
     } catch (const kelvo::ECompressibilityError&) {

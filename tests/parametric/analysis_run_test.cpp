@@ -1,7 +1,7 @@
 #include "parametric/analysis_run.h"
 
 #include "dam_fixture.h"
-#include "geometry/polygon.h"
+#include "geometry/section_outline_check.h"
 #include "parametric/incremental_settings.h"
 #include "parametric/monte_carlo_setup.h"
 
@@ -104,12 +104,12 @@ TEST_F(AnalysisRun, ParametricAnalysesAreNotStartedOnceStopped)
 
 TEST_F(AnalysisRun, DeterministicErrorEndsTheRunBeforeItsCaptions)
 {
-    m = TParametres{}; // a new model: no section, a degenerate polygon
+    m = TParametres{}; // a new model: no section, which the analysis refuses
     initNewModel(m);
     m.setFlag(sfAnalysed);
     m.probabilisticAnalysisEnabled = true;
     m.incrementalAnalysisEnabled = true;
-    EXPECT_THROW(runAnalysis(m, log.listener(), options), EPolygonError);
+    EXPECT_THROW(runAnalysis(m, log.listener(), options), ESectionError);
     EXPECT_TRUE(log.events.empty());
     EXPECT_FALSE(m.hasFlag(sfAnalysed));
 }

@@ -25,11 +25,11 @@ void writeReport(const ReportOptions& options)
 {
     const ReportKind kind = *reportKindNamed(options.kind);
     TParametres model = readModel(options.run.model);
-    if (reportNeedsAnalysis(kind)) {
-        const AnalysisRunOutcome outcome = runModelAnalysis(model, options.run, std::cout);
-        if (!outcome.monteCarloDone)
-            throw AnalysisFailure("the Monte-Carlo simulation was skipped: not enough memory");
-    }
+    // Every report prints something the analysis computes, the parameters one the drain
+    // effectiveness of each joint and the pseudo-dynamic period and damping among them.
+    const AnalysisRunOutcome outcome = runModelAnalysis(model, options.run, std::cout);
+    if (!outcome.monteCarloDone)
+        throw AnalysisFailure("the Monte-Carlo simulation was skipped: not enough memory");
     const std::optional<ReportDocument> report = buildReport(kind, model);
     if (!report)
         throw AnalysisFailure("the model has no section geometry: there is nothing to report");
@@ -47,8 +47,8 @@ void addReportCommand(CLI::App& app)
 {
     auto options = std::make_shared<ReportOptions>();
     CLI::App* report = app.add_subcommand(
-        "report", "Write a printed report of a model as PDF pages; the reports of results run "
-                  "the analysis first");
+        "report", "Write a printed report of a model as PDF pages; the model is analysed "
+                  "first");
     report->add_option("MODEL", options->run.model, "Model to report on (.dam or .json)")
         ->required()
         ->check(modelFileExtension());

@@ -4,8 +4,8 @@
 
 namespace kelvo::cli {
 
-// Adds "report MODEL --kind parameters --pdf FILE": the printed report of a model as a PDF;
-// the reports that print results run the analysis first.
+// Adds "report MODEL --kind parameters --pdf FILE": the printed report of a model as a PDF,
+// written after the model has been analysed.
 void addReportCommand(CLI::App& app);
 
 } // namespace kelvo::cli

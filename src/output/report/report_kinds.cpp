@@ -37,11 +37,6 @@ std::vector<std::string_view> reportKindNames()
     return names;
 }
 
-bool reportNeedsAnalysis(ReportKind kind)
-{
-    return kind != ReportKind::parameters;
-}
-
 std::optional<ReportDocument> buildReport(ReportKind kind, const TParametres& model)
 {
     if (!model.hasFlag(sfGeometry))

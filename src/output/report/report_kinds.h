@@ -17,9 +17,6 @@ enum class ReportKind { parameters, loads, results, drawings };
 std::optional<ReportKind> reportKindNamed(std::string_view name);
 std::vector<std::string_view> reportKindNames();
 
-// Whether the report prints results, which a model file does not hold: the analysis runs first.
-bool reportNeedsAnalysis(ReportKind kind);
-
 // The report of `model`; nothing can be printed without the section geometry (bit 1 of
 // stateFlags), for which it returns nothing.
 std::optional<ReportDocument> buildReport(ReportKind kind, const TParametres& model);

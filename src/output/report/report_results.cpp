@@ -7,6 +7,7 @@
 #include "output/report/report_table_spacing.h"
 #include "output/summary/load_factor_rows.h"
 #include "output/summary/parametric_summary.h"
+#include "output/summary/seismic_direction.h"
 
 #include <algorithm>
 #include <array>
@@ -238,6 +239,20 @@ std::vector<ReportRow> combinationFactorRows(const TParametres& m)
             row += factor ? formatValue("%10.4f", *factor) : std::string(10, ' ');
         }
         table.push_back({row});
+        const bool horizontal = loadRow == LoadFactorRow::seismicHorizontal;
+        if (!horizontal && loadRow != LoadFactorRow::seismicVertical)
+            continue;
+        // Which way the seismic forces act, under each factor shown.
+        std::string direction = "  acting                 ";
+        for (int c : familyCombinations) {
+            const SeismicDirections d = combinationSeismicDirections(m, c);
+            const std::string word =
+                shownLoadFactor(m, loadRow, c)
+                    ? seismicDirectionWord(horizontal ? d.horizontal : d.vertical)
+                    : std::string();
+            direction += std::string(10 - word.size(), ' ') + word;
+        }
+        table.push_back({direction});
     }
     return table;
 }

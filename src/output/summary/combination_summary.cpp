@@ -3,6 +3,7 @@
 #include "output/format/summary_format.h"
 #include "output/summary/joint_summary.h"
 #include "output/summary/load_factor_rows.h"
+#include "output/summary/seismic_direction.h"
 
 #include <array>
 #include <cmath>
@@ -121,7 +122,8 @@ SummaryGrid combinationSummary(const TParametres& model, int combination)
         {{"    Shear stress", "downstream of ligament", stress},
          shearStress(joints.stresses.downstreamShearStress[c])},
     };
-    return jointSummaryGrid(model, captions[c], {"    Base", " %10.3f"}, columns);
+    return jointSummaryGrid(model, captions[c] + seismicDirectionsCaption(model, combination),
+                            {"    Base", " %10.3f"}, columns);
 }
 
 } // namespace kelvo

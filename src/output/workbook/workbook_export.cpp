@@ -27,11 +27,6 @@ std::optional<WorkbookKind> workbookKindNamed(std::string_view name)
     return std::nullopt;
 }
 
-bool workbookNeedsAnalysis(WorkbookKind kind)
-{
-    return kind != WorkbookKind::parameters;
-}
-
 WorkbookSheet exportedWorkbook(const TParametres& model, WorkbookKind kind)
 {
     switch (kind) {

@@ -16,10 +16,7 @@ enum class WorkbookKind { parameters, loads, results };
 std::string_view workbookKindName(WorkbookKind kind);
 std::optional<WorkbookKind> workbookKindNamed(std::string_view name);
 
-// The loads and the results workbooks show what an analysis computes.
-bool workbookNeedsAnalysis(WorkbookKind kind);
-
-// The sheet of that workbook for `model`, analysed first when the kind needs it.
+// The sheet of that workbook for `model`, which every kind needs analysed.
 WorkbookSheet exportedWorkbook(const TParametres& model, WorkbookKind kind);
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include "model/units.h"
 #include "output/summary/analysed_combinations.h"
 #include "output/summary/load_factor_rows.h"
+#include "output/summary/seismic_direction.h"
 #include "output/workbook/workbook_identification.h"
 #include "output/workbook/workbook_tables.h"
 
@@ -89,12 +90,24 @@ class ResultsSheet {
             const int column = 4 + 2 * k; // D, F, H, J, L
             sheet_.put(8, column, columnTitles[k], CellStyle::columnTitle);
             for (int r = 0; r < 10; ++r) {
-                if (const auto factor = shownLoadFactor(model_, rows[r].second, combinations[k]))
+                if (const auto factor = shownLoadFactor(model_, rows[r].second, combinations[k])) {
                     sheet_.put(9 + r, column, *factor, CellStyle::value, numberFormat::factor);
+                    putSeismicDirection(9 + r, column + 1, rows[r].second, combinations[k]);
+                }
             }
         }
         for (int r = 0; r < 10; ++r)
             sheet_.put(9 + r, 1, rows[r].first, CellStyle::label);
+    }
+
+    // Beside a seismic factor, which way its forces act.
+    void putSeismicDirection(int row, int column, LoadFactorRow load, int c)
+    {
+        const SeismicDirections d = combinationSeismicDirections(model_, c);
+        if (load == LoadFactorRow::seismicHorizontal)
+            sheet_.put(row, column, seismicDirectionWord(d.horizontal), CellStyle::label);
+        if (load == LoadFactorRow::seismicVertical)
+            sheet_.put(row, column, seismicDirectionWord(d.vertical), CellStyle::label);
     }
 
     void putCombinationTitles(int c)

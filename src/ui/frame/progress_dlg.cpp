@@ -1,6 +1,7 @@
 #include "ui/frame/progress_dlg.h"
 
 #include "model/message_text.h"
+#include "output/summary/analysis_warnings.h"
 #include "output/summary/grid_text.h"
 #include "output/summary/time_left.h"
 #include "parametric/continue_analysis.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QTreeWidget>
@@ -273,6 +275,7 @@ void TProgressDlg::captionChanged(const QString& caption)
 
 void TProgressDlg::deterministicDone(std::shared_ptr<const TParametres> snapshot)
 {
+    showWarnings(*snapshot);
     shownModel_ = std::move(snapshot);
     if (shownSummary_)
         showSummary(*shownSummary_);
@@ -323,10 +326,38 @@ void TProgressDlg::workerFinished()
         QDialog::done(*pendingResult_);
 }
 
+void TProgressDlg::showWarnings(const TParametres& analysed)
+{
+    const std::vector<std::string> warnings = analysisWarnings(analysed);
+    if (warnings.empty())
+        return;
+    warningsItem_ = new QTreeWidgetItem(SectionListBox, {"Warnings:"});
+    warningsItem_->setFlags(Qt::ItemIsEnabled);
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const std::string& warning : warnings) {
+        const QString text = QString::fromStdString(warning);
+        auto* item = new QTreeWidgetItem(warningsItem_, {text});
+        item->setIcon(0, icon);
+        item->setToolTip(0, text);
+    }
+    warningsItem_->setExpanded(true);
+}
+
+// A warning is longer than the list is wide: clicked, it shows whole above the grid.
+void TProgressDlg::showWarning(const QString& warning)
+{
+    shownSummary_.reset();
+    LabelSummary->setText(warning);
+    Grid->setRowCount(0);
+    Grid->setColumnCount(0);
+}
+
 void TProgressDlg::SectionListBoxSubItemClick(QTreeWidgetItem* item)
 {
     if (!item->parent())
         return;
+    if (item->parent() == warningsItem_)
+        return showWarning(item->text(0));
     if (const auto summary = summaryForEntry(item->text(0).toStdString()))
         showSummary(*summary);
 }
@@ -335,6 +366,8 @@ void TProgressDlg::SectionListBoxChange(QTreeWidgetItem* current)
 {
     if (!current || !current->parent())
         return;
+    if (current->parent() == warningsItem_)
+        return showWarning(current->text(0));
     const auto section =
         static_cast<AnalysisSection>(SectionListBox->indexOfTopLevelItem(current->parent()));
     if (const auto summary = summaryForSelectionChange(section, current->text(0).toStdString()))

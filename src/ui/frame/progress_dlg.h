@@ -95,6 +95,9 @@ class TProgressDlg : public QDialog {
     void TimerTimer();
 
     void showSummary(const SummaryRef& summary);
+    // Lists the warnings of the deterministic results under their own section, last.
+    void showWarnings(const TParametres& analysed);
+    void showWarning(const QString& warning);
     void stopWorker() const;
 
     TParametres model_; // the worker's alone while it runs
@@ -110,6 +113,7 @@ class TProgressDlg : public QDialog {
     QElapsedTimer parametricClock_;
 
     QTreeWidget* SectionListBox;
+    QTreeWidgetItem* warningsItem_ = nullptr; // the section of the warnings, once there are some
     QTableWidget* Grid;
     QAction* CopyItem; // Ctrl+C and the grid's pop-up menu
     QLabel* LabelSummary;

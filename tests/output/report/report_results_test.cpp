@@ -123,6 +123,27 @@ TEST(ResultsReport, FactorsOfUndefinedLoadsAreBlankAndTheFloodColumnReadsTheFloo
     EXPECT_EQ(rows[9].text.substr(25), "                        0.7500                    ");
 }
 
+// Under each seismic factor shown, the row "acting" says which way its forces act: against the
+// ground acceleration, so a positive factor pushes the dam upstream and down.
+TEST(ResultsReport, SeismicFactorsSayWhichWayTheirForcesAct)
+{
+    TParametres model = analysedModel();
+    model.setFlag(sfPseudoStatic);
+    model.peakHorizontalAcceleration = 0.2;
+    model.peakVerticalAcceleration = 0.1;
+    auto& f = model.combinationFactors;
+    f.damInertiaHFactors()[2] = f.downstreamHydrodynamicHFactors()[2] = -1;
+    f.damInertiaHFactors()[4] = f.downstreamHydrodynamicHFactors()[4] = 0.5;
+    f.damInertiaVFactors()[4] = f.downstreamHydrodynamicVFactors()[4] = 1;
+    const auto rows = combinationFactorRows(model);
+    ASSERT_EQ(rows[9].text.substr(0, 20), "Seismic (horizontal)");
+    EXPECT_EQ(rows[10].text,
+              "  acting" + std::string(37, ' ') + "downstream  upstream" + std::string(10, ' '));
+    ASSERT_EQ(rows[11].text.substr(0, 18), "Seismic (vertical)");
+    EXPECT_EQ(rows[12].text,
+              "  acting" + std::string(47, ' ') + "  downward" + std::string(10, ' '));
+}
+
 TEST(ResultsReport, MonteCarloRowsDashWhatWasNotComputed)
 {
     TParametres model = analysedModel();

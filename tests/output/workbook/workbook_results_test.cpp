@@ -72,6 +72,12 @@ TEST(ResultsWorkbook, MetricExample)
     EXPECT_FALSE(sheet.has("F14"));
     EXPECT_FALSE(sheet.has("D17"));
     EXPECT_TRUE(holdsNumber(sheet, "H17", model.combinationFactors.damInertiaHFactors()[2]));
+    // Beside each seismic factor, which way its forces act: the example shakes the dam toward
+    // downstream (-1) and down (+1).
+    for (const char* address : {"I17", "K17"})
+        EXPECT_EQ(sheet.text(address), "downstream") << address;
+    for (const char* address : {"I18", "K18"})
+        EXPECT_EQ(sheet.text(address), "downward") << address;
     EXPECT_FALSE(sheet.has("D15")); // no post-tensioning
 
     // Every combination is analysed: each block above grows by 2 (N - 1) = 8 rows.

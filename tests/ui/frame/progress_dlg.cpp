@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 using namespace kelvo;
@@ -110,6 +111,7 @@ class ProgressDlgTest : public QObject {
   private slots:
     void listsTheCalculationsOfTheExampleInRunOrder();
     void clickedEntryFillsTheGrid();
+    void warningsOfTheResultsAreListedLast();
     void stopKeepsTheSamplesDoneAndGivesTheModelBack();
     void eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt();
     void coreErrorIsShownAndLeavesTheModelUnanalysed();
@@ -171,7 +173,9 @@ void ProgressDlgTest::clickedEntryFillsTheGrid()
     QCOMPARE(grid->columnCount(), 0);
 
     clickEntry(dlg, "Seismic #1 - stress analysis");
-    QCOMPARE(label->text(), QString("Summary of seismic #1 combination - stress analysis"));
+    QCOMPARE(label->text(), QString("Summary of seismic #1 combination - stress analysis: "
+                                    "horizontal seismic forces toward downstream, vertical "
+                                    "downward"));
     const SummaryGrid expected = combinationSummary(dlg.analysedModel(), 3);
     QCOMPARE(grid->columnCount(), expected.columnCount());
     QCOMPARE(grid->rowCount(), expected.rowCount() - SummaryGrid::headerRowCount);
@@ -196,6 +200,34 @@ void ProgressDlgTest::clickedEntryFillsTheGrid()
     clickEntry(dlg, "Geometry");
     QCOMPARE(label->text(), QString("Summary of Geometry"));
     QCOMPARE(grid->columnCount(), 4);
+}
+
+// The metric example with every factor of the usual combination at 0 and the earthquake of
+// Seismic #1 turned round, toward upstream.
+void ProgressDlgTest::warningsOfTheResultsAreListedLast()
+{
+    TParametres model = metricExample();
+    for (CombinationFactorArray& factors : model.combinationFactors.arrays) {
+        factors[0] = 0;
+        for (int entry : {2, 3})
+            factors[entry] = std::abs(factors[entry]);
+    }
+    model.floatingDebrisFactors[0] = 0;
+    TProgressDlg dlg(model, nullptr);
+    QSignalSpy finished(&dlg, &TProgressDlg::analysisFinished);
+    dlg.show();
+    QVERIFY(finished.wait(runTimeoutMs));
+
+    const QString usual = "Usual: every load factor is 0; the combination carries no load and its "
+                          "safety factors say nothing of the dam";
+    const QString upstream = "Seismic #1 pushes the dam upstream; with a full reservoir the "
+                             "downstream direction usually governs: check both";
+    const QStringList entries = listEntries(dlg);
+    QCOMPARE(entries.mid(entries.size() - 2),
+             (QStringList{"Warnings:/" + usual, "Warnings:/" + upstream}));
+    clickEntry(dlg, upstream);
+    QCOMPARE(dlg.findChild<QLabel*>("LabelSummary")->text(), upstream);
+    QCOMPARE(dlg.findChild<QTableWidget*>("Grid")->columnCount(), 0);
 }
 
 void ProgressDlgTest::stopKeepsTheSamplesDoneAndGivesTheModelBack()
@@ -300,7 +332,7 @@ void ProgressDlgTest::eventLoopTurnsWhileMonteCarloRunsAndCloseBoxStopsIt()
 
 void ProgressDlgTest::coreErrorIsShownAndLeavesTheModelUnanalysed()
 {
-    TParametres model; // no section: its polygon is degenerate
+    TParametres model; // no section: the analysis refuses it
     initNewModel(model);
     model.setFlag(sfCombinations);
     model.setFlag(sfAnalysed);
@@ -312,7 +344,7 @@ void ProgressDlgTest::coreErrorIsShownAndLeavesTheModelUnanalysed()
     dlg.show();
     QVERIFY(finished.wait(runTimeoutMs));
 
-    QCOMPARE(messages.errors, QStringList{"PolygonCentroid:  Polygon is degenerated"});
+    QCOMPARE(messages.errors, QStringList{"The section has no base: L1 must be greater than 0."});
     QVERIFY(listEntries(dlg).isEmpty());
     QVERIFY(dlg.windowTitle() != QString("Analysis Done"));
     auto* ok = dlg.findChild<QPushButton*>("OKBtn");

@@ -146,6 +146,10 @@ void TDimensionDlg::OKBtnClick()
 {
     if (!numericBoxesAccept(*this))
         return;
+    if (const auto refusal = dimensionOkRefusal(model_, shownValues())) {
+        dialogs_.warn(this, QString::fromStdString(*refusal));
+        return;
+    }
     const bool startAfresh = okNeedsEraseQuestion(model_, changed_);
     if (startAfresh && !dialogs_.confirmWarning(this, eraseQuestion))
         return;

@@ -2,6 +2,7 @@
 
 #include "geometry/joint_geometry.h"
 #include "geometry/section.h"
+#include "geometry/section_outline_check.h"
 #include "model/units.h"
 
 namespace kelvo::ui {
@@ -230,6 +231,15 @@ TSketchSection sketchSection(const TParametres& m)
                        : m.heelElevation < m.toeElevation ? 8
                                                           : 4;
     return {80, 16, 40, 28, heel, toe, 22, 20, 52, 74, 92, heel + 5, toe + 5, false};
+}
+
+std::optional<std::string> dimensionOkRefusal(const TParametres& model,
+                                              const TDimensionValues& shown)
+{
+    TParametres section = model;
+    for (int i = firstSectionField; i < dimensionFieldCount; ++i)
+        dimensionField(section, static_cast<F>(i)) = shown[i];
+    return impossibleSectionReason(section);
 }
 
 bool okNeedsEraseQuestion(const TParametres& model, bool changed)

@@ -6,6 +6,7 @@
 #include "model/parametres.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace kelvo::ui {
@@ -65,6 +66,11 @@ struct TSketchSection {
     bool asTyped = false;
 };
 TSketchSection sketchSection(const TParametres& model);
+
+// Why OK refuses the section shown: an outline that is empty or crosses itself, in words that
+// name the dimensions at fault; nothing when the section can be a dam.
+std::optional<std::string> dimensionOkRefusal(const TParametres& model,
+                                              const TDimensionValues& shown);
 
 // The question OK asks before the section of a model that has one is changed.
 constexpr const char* eraseQuestion = "This will erase all the previous data";

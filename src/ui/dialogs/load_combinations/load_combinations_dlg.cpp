@@ -142,7 +142,7 @@ TLoadCombinationsDlg::TLoadCombinationsDlg(TParametres& model, QWidget* parent)
         combinationBoxes_[f]->setObjectName(boxNames[f]);
         combinationsLayout->addWidget(combinationBoxes_[f]);
         connect(combinationBoxes_[f], &QCheckBox::clicked, this,
-                &TLoadCombinationsDlg::CheckBoxClick);
+                [this, f] { CheckBoxClick(static_cast<TCombinationFamily>(f)); });
     }
 
     auto* ssf = new QGroupBox("SSF Computations:");
@@ -197,6 +197,15 @@ QWidget* TLoadCombinationsDlg::createFamilyTab(TCombinationFamily family)
         factorEdits_[family][load] = factorEdit(name);
         loadsLayout->addWidget(factorEdits_[family][load], row, 0);
         loadsLayout->addWidget(new QLabel(loadRows[load].label), row, 1);
+        if (load == ldHorizontalSeismic || load == ldVerticalSeismic) {
+            auto* words = new QLabel;
+            words->setObjectName(QString(name) + "Direction");
+            directionLabels_[family == cfSeismic1 ? 0 : 1][load == ldHorizontalSeismic ? 0 : 1] =
+                words;
+            loadsLayout->addWidget(words, row, 2);
+            connect(factorEdits_[family][load], &TNumericEdit::valueEdited, this,
+                    [this, family] { showSeismicDirections(family); });
+        }
         ++row;
     }
     loadsLayout->setRowStretch(row, 1);
@@ -292,6 +301,18 @@ void TLoadCombinationsDlg::showChoice(const TLoadCombinationsChoice& shown)
     for (int s = 0; s < 2; ++s)
         (choice.pseudoStatic[s] ? pseudoStaticRadios_[s] : pseudoDynamicRadios_[s])
             ->setChecked(true);
+    showSeismicDirections(cfSeismic1);
+    showSeismicDirections(cfSeismic2);
+}
+
+void TLoadCombinationsDlg::showSeismicDirections(TCombinationFamily family)
+{
+    const auto& labels = directionLabels_[family == cfSeismic1 ? 0 : 1];
+    const auto& edits = factorEdits_[family];
+    labels[0]->setText(QString::fromStdString(
+        seismicFactorWords(model_, edits[ldHorizontalSeismic]->value(), true)));
+    labels[1]->setText(QString::fromStdString(
+        seismicFactorWords(model_, edits[ldVerticalSeismic]->value(), false)));
 }
 
 TLoadCombinationsChoice TLoadCombinationsDlg::choiceShown() const
@@ -321,9 +342,12 @@ std::array<bool, combinationFamilyCount> TLoadCombinationsDlg::ticks() const
     return ticked;
 }
 
-void TLoadCombinationsDlg::CheckBoxClick()
+void TLoadCombinationsDlg::CheckBoxClick(TCombinationFamily clicked)
 {
     showBoxes(combinationBoxes(model_, ticks(), RadioSeismic1->isChecked() ? 1 : 2));
+    TLoadCombinationsChoice choice = choiceShown();
+    if (combinationBoxes_[clicked]->isChecked() && fillEmptyFamily(choice, clicked))
+        showChoice(choice);
 }
 
 void TLoadCombinationsDlg::showBoxes(const TCombinationBoxes& boxes)

@@ -10,6 +10,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class QTabWidget;
 
@@ -47,7 +48,9 @@ class TLoadCombinationsDlg : public QDialog {
     void showChoice(const TLoadCombinationsChoice& choice);
     TLoadCombinationsChoice choiceShown() const;
     std::array<bool, combinationFamilyCount> ticks() const;
-    void CheckBoxClick();
+    void CheckBoxClick(TCombinationFamily clicked);
+    // The words beside the seismic factors of a seismic tab follow its boxes.
+    void showSeismicDirections(TCombinationFamily family);
     void showBoxes(const TCombinationBoxes& boxes);
     void OKBtnClick();
 
@@ -58,6 +61,8 @@ class TLoadCombinationsDlg : public QDialog {
     QTabWidget* PageControl;
     std::array<std::array<TNumericEdit*, loadCount>, combinationFamilyCount> factorEdits_{};
     std::array<std::array<TNumericEdit*, 6>, combinationFamilyCount> safetyEdits_{};
+    // Per seismic tab, the words beside its horizontal and vertical seismic factors.
+    std::array<std::array<QLabel*, 2>, 2> directionLabels_{};
     std::array<QRadioButton*, 2> pseudoStaticRadios_{};
     std::array<QRadioButton*, 2> pseudoDynamicRadios_{};
     QRadioButton* RadioSeismic1;

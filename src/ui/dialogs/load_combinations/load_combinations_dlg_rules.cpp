@@ -1,5 +1,10 @@
 #include "ui/dialogs/load_combinations/load_combinations_dlg_rules.h"
 
+#include "output/summary/seismic_direction.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace kelvo::ui {
 
 namespace {
@@ -28,6 +33,46 @@ template <class Record> TCombinationSeismic familyFactors(const Record& record)
         f.verticalSeismic = record.verticalSeismic;
     }
     return f;
+}
+
+// The factors of a family record but its horizontal seismic one.
+template <class Record> std::vector<double*> loadFactors(Record& r)
+{
+    std::vector<double*> factors{&r.deadLoad, &r.upstreamWater, &r.downstreamWater, &r.uplift,
+                                 &r.silt,     &r.postTension,   &r.appliedForces};
+    if constexpr (requires { r.ice; })
+        factors.push_back(&r.ice);
+    if constexpr (requires { r.verticalSeismic; })
+        factors.push_back(&r.verticalSeismic);
+    return factors;
+}
+
+// Every factor box of a family's tab, the horizontal seismic one (or nothing) apart.
+struct TFamilyFactors {
+    std::vector<double*> loads;
+    double* horizontalSeismic = nullptr;
+};
+
+TFamilyFactors familyFactorFields(TLoadCombinationsChoice& choice, TCombinationFamily family)
+{
+    switch (family) {
+    case cfUsual:
+        return {loadFactors(choice.usualCombination)};
+    case cfFlood: {
+        TFamilyFactors f{loadFactors(choice.floodCombination)};
+        f.loads.push_back(&choice.floatingDebrisFactor);
+        return f;
+    }
+    case cfSeismic1:
+        return {loadFactors(choice.seismic1Combination),
+                &choice.seismic1Combination.horizontalSeismic};
+    case cfSeismic2:
+        return {loadFactors(choice.seismic2Combination),
+                &choice.seismic2Combination.horizontalSeismic};
+    case cfPostSeismic:
+        break;
+    }
+    return {loadFactors(choice.postSeismicCombination)};
 }
 
 // The enabled flags of the five family records, of the model or of the dialog's choice.
@@ -189,6 +234,36 @@ TLoadCombinationsChoice loadCombinationsShown(const TParametres& model)
     choice.postSeismicSource = boxes.postSeismicSource;
     choice.requiredSafetyFactors = model.requiredSafetyFactors;
     return choice;
+}
+
+bool fillEmptyFamily(TLoadCombinationsChoice& choice, TCombinationFamily family)
+{
+    TFamilyFactors f = familyFactorFields(choice, family);
+    const bool empty =
+        std::all_of(f.loads.begin(), f.loads.end(), [](double* x) { return *x == 0; }) &&
+        (!f.horizontalSeismic || *f.horizontalSeismic == 0);
+    if (!empty)
+        return false;
+    for (double* factor : f.loads)
+        *factor = 1;
+    if (f.horizontalSeismic)
+        *f.horizontalSeismic = -1;
+    return true;
+}
+
+std::string seismicFactorWords(const TParametres& model, double factor, bool horizontal)
+{
+    const double peak =
+        horizontal ? model.peakHorizontalAcceleration : model.peakVerticalAcceleration;
+    const double sustained =
+        horizontal ? model.sustainedHorizontalAcceleration : model.sustainedVerticalAcceleration;
+    const double acceleration = peak != 0 ? peak : sustained;
+    const SeismicDirection direction = horizontal ? horizontalSeismicDirection(factor, acceleration)
+                                                  : verticalSeismicDirection(factor, acceleration);
+    if (direction == SeismicDirection::none)
+        return "no seismic force";
+    return std::string(horizontal ? "forces act toward " : "forces act ") +
+           seismicDirectionWord(direction);
 }
 
 void applyLoadCombinationsOk(TParametres& model, const TLoadCombinationsChoice& choice)

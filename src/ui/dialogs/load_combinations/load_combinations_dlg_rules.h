@@ -8,6 +8,7 @@
 #include "model/parametres.h"
 
 #include <array>
+#include <string>
 
 namespace kelvo::ui {
 
@@ -75,6 +76,17 @@ TLoadCombinationsChoice loadCombinationsShown(const TParametres& model);
 std::array<bool, combinationFamilyCount> tickedFamilies(const TLoadCombinationsChoice& choice);
 void setTickedFamilies(TLoadCombinationsChoice& choice,
                        const std::array<bool, combinationFamilyCount>& ticked);
+
+// A family ticked while every factor on its tab is 0 would analyse no load at all: each of its
+// loads gets the factor 1, except the horizontal seismic forces, which get -1 so that the
+// earthquake shakes the dam toward downstream, the direction that usually governs with a full
+// reservoir. Returns whether the factors were all 0 and so were filled.
+bool fillEmptyFamily(TLoadCombinationsChoice& choice, TCombinationFamily family);
+
+// The words beside a seismic factor box: which way the forces of that factor act ("forces act
+// toward downstream", "forces act downward", "no seismic force" for 0), under the model's peak
+// ground acceleration, or its sustained one when the peak one is 0.
+std::string seismicFactorWords(const TParametres& model, double factor, bool horizontal);
 
 // What OK writes: the records, the seismic methods and source, the sliding method, the
 // required factors, the factor arrays of the seven combinations, combinationEnabled, and the

@@ -148,6 +148,28 @@ class DimensionDlgTest : public QObject {
         QTRY_VERIFY(focusedInItsWindow(box));
     }
 
+    void anImpossibleSectionIsRefusedAndTheDialogStaysOpen()
+    {
+        open();
+        using F = TDimensionField;
+        typeInto(edit(F::crestElevation), "30");
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.warnings,
+                 QStringList{"The section has no base: L1 must be greater than 0."});
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(model.crestElevation, 30.0); // the box was left, OK wrote nothing more
+        QVERIFY(!model.hasFlag(sfGeometry));
+
+        typeInto(edit(F::baseLength), "20");
+        typeInto(edit(F::downstreamSlopeOffset), "10");
+        typeInto(edit(F::crestWidth), "5");
+        typeInto(edit(F::downstreamSlopeTopElevation), "25");
+        QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.warnings.size(), 1);
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY(model.hasFlag(sfGeometry));
+    }
+
     void changingADefinedSectionAsksFirst()
     {
         model = readModelFile(KELVO_SOURCE_DIR "/examples/metric-dam.dam");

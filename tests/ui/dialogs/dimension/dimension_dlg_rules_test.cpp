@@ -360,3 +360,28 @@ TEST(DimensionDlgRules, SketchDrawsTheTypedSectionOnceItCanBeDrawn)
 }
 
 } // namespace
+
+// OK judges the section shown, not the one the model held before.
+TEST(DimensionOk, RefusesTheShownSectionWhenItCannotBeADam)
+{
+    TParametres m = definedSection();
+    TDimensionValues shown = dimensionValues(m);
+    EXPECT_FALSE(dimensionOkRefusal(m, shown));
+
+    shown[static_cast<int>(F::baseLength)] = 0;
+    const auto noBase = dimensionOkRefusal(m, shown);
+    ASSERT_TRUE(noBase);
+    EXPECT_NE(noBase->find("L1"), std::string::npos) << *noBase;
+
+    // The crest moved beyond the toe with the batter top brought down: the upstream face
+    // cuts through the downstream slope.
+    shown = dimensionValues(m);
+    shown[static_cast<int>(F::upstreamOffset)] = 45;
+    shown[static_cast<int>(F::upstreamBatterTopElevation)] = 105;
+    const auto crossing = dimensionOkRefusal(m, shown);
+    ASSERT_TRUE(crossing);
+    EXPECT_NE(crossing->find("crosses itself"), std::string::npos) << *crossing;
+
+    m.baseLength = 0;
+    EXPECT_FALSE(dimensionOkRefusal(m, dimensionValues(definedSection())));
+}

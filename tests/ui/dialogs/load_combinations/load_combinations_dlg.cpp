@@ -6,6 +6,7 @@
 #include "ui/dialogs/load_combinations/load_combinations_dlg.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -116,6 +117,39 @@ class LoadCombinationsDlgTest : public QObject {
         QCOMPARE(model.combinationFactors.pseudoDynamicHSustainedFactors()[3], 0.25);
         QCOMPARE(model.combinationFactors.upstreamHydrodynamicHFactors()[2], 0.0);
         QCOMPARE(model.requiredSafetyFactors[cfSeismic2][1], 1.07);
+    }
+
+    // Ticked with every factor at 0, a family gets the factor 1 for its loads (-1 for the
+    // horizontal earthquake, toward downstream); the words beside the seismic factors follow
+    // what is typed.
+    void tickingAnEmptyFamilyFillsItAndTheSeismicDirectionIsInWords()
+    {
+        TParametres model = modelWithFloodAndSeismicMethods(true, false);
+        model.peakHorizontalAcceleration = 0.2;
+        model.peakVerticalAcceleration = 0.1;
+        TLoadCombinationsDlg dialog(model);
+        showAndWait(dialog);
+        click(&dialog, "CheckBoxUsual");
+        click(&dialog, "CheckBoxSeismic1");
+        for (const char* box : {"editUsD", "EditUsHu", "EditUsI", "EditS1D", "EditS1U", "EditS1Qv"})
+            QCOMPARE(child<TNumericEdit>(&dialog, box)->value(), 1.0);
+        QCOMPARE(child<TNumericEdit>(&dialog, "EditS1Qh")->value(), -1.0);
+        const auto words = [&](const char* name) { return child<QLabel>(&dialog, name)->text(); };
+        QCOMPARE(words("EditS1QhDirection"), QString("forces act toward downstream"));
+        QCOMPARE(words("EditS1QvDirection"), QString("forces act downward"));
+
+        typeInto(child<TNumericEdit>(&dialog, "EditS1Qh"), "0.7");
+        QCOMPARE(words("EditS1QhDirection"), QString("forces act toward upstream"));
+        typeInto(child<TNumericEdit>(&dialog, "EditS1Qv"), "0");
+        QCOMPARE(words("EditS1QvDirection"), QString("no seismic force"));
+
+        // Ticked again with factors that are not all 0, the family keeps them.
+        click(&dialog, "CheckBoxSeismic1");
+        click(&dialog, "CheckBoxSeismic1");
+        QCOMPARE(child<TNumericEdit>(&dialog, "EditS1Qh")->value(), 0.7);
+        click(&dialog, "OKBtn");
+        QCOMPARE(model.seismic1Combination.horizontalSeismic, 0.7);
+        QCOMPARE(model.usualCombination.uplift, 1.0);
     }
 
     void enterMovesOnInsteadOfPressingOk()

@@ -341,3 +341,69 @@ TEST(LoadCombinationsOk, ConfirmingWhatWasShownKeepsEveryFamilysSettings)
 }
 
 } // namespace
+
+namespace {
+
+// A family ticked with every factor at 0 gets 1 for each of its loads, and -1 for the
+// horizontal seismic forces; a family with any factor left alone keeps them all.
+TEST(EmptyFamily, TickedWithEveryFactorAtZeroGetsTheFactorOne)
+{
+    TLoadCombinationsChoice c;
+    EXPECT_TRUE(fillEmptyFamily(c, cfFlood));
+    const TCombinationFlood& flood = c.floodCombination;
+    for (double f : {flood.deadLoad, flood.upstreamWater, flood.downstreamWater, flood.uplift,
+                     flood.silt, flood.appliedForces, flood.postTension, c.floatingDebrisFactor})
+        EXPECT_EQ(f, 1);
+    EXPECT_EQ(c.usualCombination.deadLoad, 0) << "another family";
+
+    EXPECT_TRUE(fillEmptyFamily(c, cfSeismic2));
+    EXPECT_EQ(c.seismic2Combination.ice, 1);
+    EXPECT_EQ(c.seismic2Combination.verticalSeismic, 1);
+    EXPECT_EQ(c.seismic2Combination.horizontalSeismic, -1);
+
+    c.seismic1Combination.horizontalSeismic = 0.5;
+    EXPECT_FALSE(fillEmptyFamily(c, cfSeismic1));
+    EXPECT_EQ(c.seismic1Combination.deadLoad, 0);
+    c.postSeismicCombination.ice = 2;
+    EXPECT_FALSE(fillEmptyFamily(c, cfPostSeismic));
+    EXPECT_EQ(c.postSeismicCombination.deadLoad, 0);
+}
+
+struct SeismicWordsCase {
+    double peak;
+    double sustained;
+    double factor;
+    bool horizontal;
+    const char* words;
+};
+
+// A positive factor under a positive acceleration turns the inertia and hydrodynamic forces
+// upstream (horizontal) or downward (vertical); a negative acceleration turns them round.
+TEST(SeismicFactorWords, SayWhichWayTheForcesAct)
+{
+    const SeismicWordsCase cases[] = {
+        {0.2, 0.1, 1, true, "forces act toward upstream"},
+        {0.2, 0.1, -1, true, "forces act toward downstream"},
+        {0.2, 0.1, 0, true, "no seismic force"},
+        {-0.2, 0.1, 1, true, "forces act toward downstream"},
+        {0, -0.1, 1, true, "forces act toward downstream"}, // no peak: the sustained one
+        {0, 0, -0.5, true, "forces act toward downstream"},
+        {0.2, 0.1, 1, false, "forces act downward"},
+        {0.2, 0.1, -1, false, "forces act upward"},
+    };
+    for (const SeismicWordsCase& c : cases) {
+        TParametres m;
+        initNewModel(m);
+        if (c.horizontal) {
+            m.peakHorizontalAcceleration = c.peak;
+            m.sustainedHorizontalAcceleration = c.sustained;
+        } else {
+            m.peakVerticalAcceleration = c.peak;
+            m.sustainedVerticalAcceleration = c.sustained;
+        }
+        EXPECT_EQ(seismicFactorWords(m, c.factor, c.horizontal), c.words)
+            << "peak " << c.peak << ", sustained " << c.sustained << ", factor " << c.factor;
+    }
+}
+
+} // namespace
