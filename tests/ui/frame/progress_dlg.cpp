@@ -195,7 +195,7 @@ void ProgressDlgTest::clickedEntryFillsTheGrid()
     QTest::keySequence(grid, QKeySequence::Copy);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, QString::fromStdString(renderGridTabSeparated(expected)));
-    QVERIFY(copied.startsWith("Summary of seismic #1 combination - stress analysis\n"));
+    QVERIFY(copied.startsWith(label->text() + "\n"));
 
     clickEntry(dlg, "Geometry");
     QCOMPARE(label->text(), QString("Summary of Geometry"));
