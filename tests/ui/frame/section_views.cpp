@@ -138,8 +138,11 @@ class SectionViewsTest : public QObject {
         TSectionTechnicalView view;
         QVERIFY(showModel(view, model, QSize(700, 500)));
         QChart* chart = view.chart();
-        // The outline and one line per lift joint.
-        QCOMPARE(chart->series().size(), 1 + model.liftJointCount);
+        // The outline, one line per lift joint, then the drainage lines and the cables.
+        const ChartDrainsAndCables fixtures = chartDrainsAndCables(model);
+        QVERIFY(!fixtures.drainage.empty());
+        QCOMPARE(chart->series().size(), qsizetype(1 + model.liftJointCount + fixtures.drainage.size() +
+                                                   fixtures.cables.size()));
 
         const QRectF plot = chart->plotArea();
         const ChartRanges fitted = *fittedChartRanges(model, plot.width(), plot.height());

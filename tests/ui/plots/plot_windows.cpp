@@ -78,10 +78,13 @@ class PlotWindowsTest : public QObject {
         QCOMPARE(window.JointList->item(0)->text(), QString(" 150.000 m"));
         QCOMPARE(window.JointList->item(5)->text(), QString("base"));
         QCOMPARE(window.CombinationList->count(), 7);
+        // The window opens on the first joint of the list and the first combination.
+        QVERIFY(window.shownPlot());
+        QCOMPARE(window.shownPlot()->joint, 1);
+        QCOMPARE(window.shownPlot()->combination, 1);
+        QVERIFY(!window.chartView()->chart()->series().isEmpty());
 
         window.JointList->setCurrentRow(5);
-        QVERIFY(!window.shownPlot());
-        QVERIFY(window.chartView()->chart()->series().isEmpty());
         window.CombinationList->setCurrentRow(2);
         QVERIFY(window.shownPlot());
         QCOMPARE(window.shownPlot()->joint, 0);
@@ -193,7 +196,9 @@ class PlotWindowsTest : public QObject {
         QCOMPARE(window.CheckListBox->count(), 10);
         for (int row : {1, 5, 6})
             QVERIFY(!(window.CheckListBox->item(row)->flags() & Qt::ItemIsEnabled));
-        QVERIFY(window.chartView()->chart()->series().isEmpty());
+        // The window opens with the first computed output ticked.
+        QCOMPARE(window.CheckListBox->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(window.shownPlot().curves.size(), std::size_t(1));
 
         window.CheckListBox->item(0)->setCheckState(Qt::Checked);
         window.CheckListBox->item(2)->setCheckState(Qt::Checked);

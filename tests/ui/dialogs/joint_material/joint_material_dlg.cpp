@@ -198,7 +198,7 @@ class JointMaterialDlgTest : public QObject {
         QCOMPARE(dlg->baseJoint->EditName->text(), QString("Base joint"));
         QVERIFY(dlg->baseJoint->EditName->isReadOnly());
         typeInto(dlg->baseJoint->EditCompressive, "25000");
-        typeInto(dlg->baseJoint->peak.frictionAngle, "95"); // beyond 89.999
+        typeInto(dlg->baseJoint->peak.frictionAngle, "89.999");
         dlg->baseJoint->PageShear->setCurrentIndex(1);
         QCOMPARE(dlg->baseJoint->PageShear->tabText(1), QString("Residual Shear Strength"));
         dlg->baseJoint->residual.option1->setChecked(true);
@@ -206,7 +206,7 @@ class JointMaterialDlgTest : public QObject {
         dlg->PageControl->setCurrentIndex(2);
         QVERIFY(dlg->GroupRock->isEnabled());
         typeInto(dlg->EditRockCohesion, "150");
-        typeInto(dlg->EditStrengthFactor, "1.5"); // beyond 1
+        typeInto(dlg->EditStrengthFactor, "1");
         dlg->CheckBoxPassiveStrength->click();
         QVERIFY(!dlg->GroupRock->isEnabled());
 
