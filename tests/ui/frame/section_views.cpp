@@ -141,8 +141,9 @@ class SectionViewsTest : public QObject {
         // The outline, one line per lift joint, then the drainage lines and the cables.
         const ChartDrainsAndCables fixtures = chartDrainsAndCables(model);
         QVERIFY(!fixtures.drainage.empty());
-        QCOMPARE(chart->series().size(), qsizetype(1 + model.liftJointCount + fixtures.drainage.size() +
-                                                   fixtures.cables.size()));
+        QCOMPARE(chart->series().size(),
+                 qsizetype(1 + model.liftJointCount + fixtures.drainage.size() +
+                           fixtures.cables.size()));
 
         const QRectF plot = chart->plotArea();
         const ChartRanges fitted = *fittedChartRanges(model, plot.width(), plot.height());
